@@ -1,0 +1,79 @@
+#include "LogoFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lumetta {
+namespace {
+
+std::string reasonFor(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "il file non esiste";
+    case EACCES:
+    case EPERM:
+        return "accesso negato";
+    case ENAMETOOLONG:
+        return "il nome è troppo lungo";
+    case ELOOP:
+        return "troppi collegamenti simbolici";
+    default:
+        return std::string("errore di lettura (") + std::strerror(error) + ")";
+    }
+}
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd; }
+
+private:
+    int fd;
+};
+
+} // namespace
+
+FilePrefix readFilePrefix(const std::string &path, std::size_t limit)
+{
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return {false, {}, reasonFor(errno)};
+
+    struct stat info{};
+    if (::fstat(file.get(), &info) != 0)
+        return {false, {}, reasonFor(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {false, {}, S_ISDIR(info.st_mode) ? "è una cartella" : "non è un file normale"};
+
+    FilePrefix result{true, {}, {}};
+    result.bytes.resize(limit);
+    std::size_t filled = 0;
+    while (filled < limit) {
+        const ssize_t n = ::read(file.get(), result.bytes.data() + filled, limit - filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {false, {}, reasonFor(errno)};
+        if (n == 0)
+            break;
+        filled += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(filled);
+    return result;
+}
+
+} // namespace lumetta

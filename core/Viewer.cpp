@@ -1,0 +1,79 @@
+#include "Viewer.h"
+
+#include "Layout.h"
+#include "LogoFile.h"
+#include "LogoLine.h"
+
+#include <algorithm>
+
+namespace lumetta {
+
+Viewer::Viewer(PictureBox &picture) : Picture1(picture) {}
+
+void Viewer::startUp()
+{
+    setZoomFactor(3);
+    ColoreSfondo = rgb(0, 255, 0);
+    Colore1piano = rgb(0, 0, 0);
+}
+
+void Viewer::setZoomFactor(int factor)
+{
+    const auto value = static_cast<std::int16_t>(std::clamp(factor, kMinZoom, kMaxZoom));
+    if (value == VScroll1)
+        return;
+    VScroll1 = value;
+    zoomChange();
+}
+
+void Viewer::zoomChange()
+{
+    const auto width = static_cast<float>(static_cast<std::int16_t>(
+        VScroll1 * static_cast<std::int16_t>(layout::kPicture1PerZoom.width)));
+    const auto height = static_cast<float>(static_cast<std::int16_t>(
+        VScroll1 * static_cast<std::int16_t>(layout::kPicture1PerZoom.height)));
+    const float formWidth =
+        static_cast<float>(layout::kForm1Client.width + layout::kForm1BorderWidth);
+    const float left = (formWidth - width) / 2.0f;
+    // A fixed top: the picture must not creep down out of its frame.
+    Picture1.setBounds(left, static_cast<float>(layout::kPicture1Top), width, height);
+    clear();
+    draw();
+}
+
+void Viewer::draw()
+{
+    zoom = VScroll1;
+    Picture1.setPenWidth(zoom);
+    for (int r = 1; r <= kLogoRows; ++r) {
+        for (int c = 1; c <= kLogoColumns; ++c) {
+            Colour colour;
+            switch (cellValue(Text1, c, r)) {
+            case CellValue::Set:
+                colour = Colore1piano;
+                break;
+            case CellValue::Clear:
+                colour = ColoreSfondo;
+                break;
+            default:
+                continue;
+            }
+            Picture1.plot(static_cast<float>(zoom * c - 1), static_cast<float>(zoom * r - 1),
+                          colour);
+        }
+    }
+}
+
+void Viewer::clear() { Picture1.clear(); }
+
+Viewer::LoadResult Viewer::load(const std::string &directory, const std::string &fileName)
+{
+    LogoRead read = readLogoLine(joinPath(directory, fileName));
+    if (!read.ok)
+        return {false, std::move(read.message)};
+    Text1 = std::move(read.line);
+    draw();
+    return {true, {}};
+}
+
+} // namespace lumetta

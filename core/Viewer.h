@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Colour.h"
+#include "PictureBox.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace lumetta {
+
+// The state of Form1 and the actions on it, free of any widget: the zoom
+// factor (the value of the hidden VScroll1), the colours, the logo line of the
+// hidden Text1, and the start-up, zoom change, draw, clear and load actions.
+class Viewer
+{
+public:
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 4;
+
+    explicit Viewer(PictureBox &picture);
+
+    // Form1's Load: zoom 3 (which runs the zoom change once), then the colours.
+    void startUp();
+
+    int zoomFactor() const { return VScroll1; }
+    // Runs the zoom change only when the value really changes.
+    void setZoomFactor(int factor);
+
+    // The copy of the zoom factor taken by the last draw.
+    std::int16_t zoomOfLastDraw() const { return zoom; }
+
+    Colour coloreSfondo() const { return ColoreSfondo; }
+    void setColoreSfondo(Colour colour) { ColoreSfondo = colour; }
+    Colour colore1piano() const { return Colore1piano; }
+    void setColore1piano(Colour colour) { Colore1piano = colour; }
+
+    const std::string &text1() const { return Text1; }
+    void setText1(std::string line) { Text1 = std::move(line); }
+
+    // The draw action (Command2, a click on Picture1): paints every cell that
+    // has a value over what the canvas holds, without clearing it.
+    void draw();
+    // The clear action (Command3).
+    void clear();
+
+    struct LoadResult
+    {
+        bool ok;
+        std::string message;
+    };
+    // Reads the first line of directory/fileName into Text1 and draws it.
+    // On failure Text1 and the picture stay exactly as they were.
+    LoadResult load(const std::string &directory, const std::string &fileName);
+
+private:
+    void zoomChange();
+
+    PictureBox &Picture1;
+    std::int16_t VScroll1 = 1;
+    std::int16_t zoom = 0;
+    Colour ColoreSfondo = 0;
+    Colour Colore1piano = 0;
+    std::string Text1 = "Text1";
+};
+
+} // namespace lumetta

@@ -1,0 +1,145 @@
+#include "LogoFile.h"
+#include "LogoText.h"
+#include "MemoryPicture.h"
+#include "Viewer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using lumetta::firstLine;
+using lumetta::joinPath;
+
+namespace {
+
+struct TempDir
+{
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumetta-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+
+    std::string write(const std::string &name, const std::string &bytes) const
+    {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+        return name;
+    }
+
+    fs::path path;
+};
+
+} // namespace
+
+TEST(FirstLine, EndsAtTheFirstCarriageReturnAndAtTheFirstNul)
+{
+    using namespace std::string_view_literals;
+    struct Case
+    {
+        std::string_view bytes, line;
+    };
+    for (const Case &c : {
+             Case{"abc\r\ndef"sv, "abc"sv},
+             Case{"abc\rdef\r"sv, "abc"sv},
+             Case{"abc\ndef"sv, "abc\ndef"sv},
+             Case{"no line end"sv, "no line end"sv},
+             Case{"ab\0cd\r\n"sv, "ab"sv},
+             Case{"\0abc"sv, ""sv},
+             Case{"\r\nabc"sv, ""sv},
+             Case{""sv, ""sv},
+         }) {
+        EXPECT_EQ(firstLine(c.bytes), c.line);
+    }
+}
+
+TEST(JoinPath, PutsExactlyOneSeparatorBetweenDirectoryAndName)
+{
+    EXPECT_EQ(joinPath("/", "a.nol"), "/a.nol");
+    EXPECT_EQ(joinPath("/home/logos", "a.nol"), "/home/logos/a.nol");
+    EXPECT_EQ(joinPath("/home/logos/", "a.nol"), "/home/logos/a.nol");
+}
+
+TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
+{
+    TempDir dir;
+    const std::string line = logoLine('1');
+    dir.write("a.nol", line + "0000\r\nsecond line");
+    auto read = lumetta::readLogoLine((dir.path / "a.nol").string());
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.line, line);
+
+    // Without a CR the line is the whole file, but only its first 1019 bytes
+    // are ever read or held.
+    dir.write("long.nol", std::string(5000, '1'));
+    read = lumetta::readLogoLine((dir.path / "long.nol").string());
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.line, std::string(lumetta::kLogoLineUsefulLength, '1'));
+
+    // A sparse 256 MiB file: its NUL bytes end the line after the first byte.
+    const fs::path huge = dir.path / "huge.nol";
+    std::ofstream(huge).put('0');
+    fs::resize_file(huge, 256u << 20);
+    read = lumetta::readLogoLine(huge.string());
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.line, "0");
+}
+
+TEST(ReadLogoLine, RefusesWhatIsNotAReadableRegularFileWithAMessageNamingIt)
+{
+    TempDir dir;
+    dir.write("empty.nol", "");
+    fs::create_directory(dir.path / "folder.nol");
+    ASSERT_EQ(::mkfifo((dir.path / "fifo.nol").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.path / "zero.nol");
+    fs::create_symlink(dir.path / "nowhere", dir.path / "broken.nol");
+
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto filesBefore = openFiles();
+    for (const char *name : {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol",
+                             "broken.nol"}) {
+        const std::string path = (dir.path / name).string();
+        const auto read = lumetta::readLogoLine(path);
+        EXPECT_FALSE(read.ok) << name;
+        EXPECT_NE(read.message.find(path), std::string::npos) << read.message;
+        EXPECT_TRUE(read.line.empty());
+    }
+    EXPECT_EQ(openFiles(), filesBefore);
+}
+
+TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
+{
+    TempDir dir;
+    MemoryPicture picture;
+    lumetta::Viewer viewer(picture);
+    viewer.startUp();
+
+    dir.write("full.nol", logoLine('1') + "\r\n");
+    dir.write("part.ngg", withCell(logoLine('0'), 72, 14, 'x').substr(0, 100) + "\r\n");
+    ASSERT_TRUE(viewer.load(dir.path.string(), "full.nol").ok);
+    const auto full = picture.pixels;
+    EXPECT_EQ(picture.at(2, 2), viewer.colore1piano());
+
+    ASSERT_TRUE(viewer.load(dir.path.string() + "/", "part.ngg").ok);
+    EXPECT_EQ(picture.at(2, 2), viewer.coloreSfondo()) << "cell (1, 1) is a 0 now";
+    EXPECT_EQ(picture.at(215, 41), viewer.colore1piano()) << "cell (72, 14) keeps the old logo";
+    EXPECT_EQ(picture.count(MemoryPicture::Call::Clear), 1u) << "loading never clears";
+
+    const std::string lineBefore = viewer.text1();
+    const auto pixelsBefore = picture.pixels;
+    dir.write("empty.nol", "");
+    for (const char *name : {"empty.nol", "gone.nol"}) {
+        const auto result = viewer.load(dir.path.string(), name);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.message.empty());
+        EXPECT_EQ(viewer.text1(), lineBefore);
+        EXPECT_EQ(picture.pixels, pixelsBefore);
+    }
+    EXPECT_EQ(viewer.zoomFactor(), 3);
+    EXPECT_EQ(viewer.coloreSfondo(), lumetta::rgb(0, 255, 0));
+}
