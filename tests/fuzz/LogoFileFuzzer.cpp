@@ -3,27 +3,18 @@
 // raster, a failed load that changed the picture or the logo line, or a line a
 // text box could not hold is a finding.
 
+#include "FuzzCheck.h"
 #include "LogoLine.h"
 #include "MemoryPicture.h"
 #include "Viewer.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "logo file fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 // The file the load action reads, rewritten for each input; in memory where
 // the system has a RAM file system, so that the disk is never the bottleneck.

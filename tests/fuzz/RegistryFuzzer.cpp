@@ -4,6 +4,7 @@
 // text that is not the value's bytes, or a StartSysInfo that does other than
 // start one program or show one message is a finding.
 
+#include "FuzzCheck.h"
 #include "MemoryFileProbe.h"
 #include "MemoryRegistry.h"
 #include "RecordingMessageSink.h"
@@ -11,21 +12,11 @@
 #include "SysInfoLauncher.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-void check(bool condition, const char *what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "registry fuzzer: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Lookup
 {
@@ -73,8 +64,7 @@ Entry describe(MemoryRegistry &registry, const Lookup &lookup, FuzzedDataProvide
         registry.addKey(lumetta::kHkeyLocalMachine, lookup.key);
         return entry;
     case 3:
-        registry
-            .setValue(lumetta::kHkeyLocalMachine, lookup.key, lookup.name, lumetta::kRegSz, {})
+        registry.setValue(lumetta::kHkeyLocalMachine, lookup.key, lookup.name, lumetta::kRegSz, {})
             .queryResult = errorCode(input);
         return entry;
     default:
@@ -129,7 +119,8 @@ std::string lookUp(MemoryRegistry &registry, const Lookup &lookup, const Entry &
         entry.reportedSize.value_or(static_cast<std::uint32_t>(entry.data.size()));
     check(size > 0 && size <= lumetta::kValueBufferSize,
           "a lookup succeeded with a size the buffer cannot hold");
-    check(entry.data.size() <= lumetta::kValueBufferSize, "a value larger than the buffer was read");
+    check(entry.data.size() <= lumetta::kValueBufferSize,
+          "a value larger than the buffer was read");
     if (entry.type == lumetta::kRegSz) {
         // The buffer as the query left it: the value's bytes over zeros.
         std::string buffer(lumetta::kValueBufferSize, '\0');

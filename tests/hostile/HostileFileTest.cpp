@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "LogoText.h"
+#include "OpenMessages.h"
 #include "RasterPictureBox.h"
 
 #include <QApplication>
@@ -31,15 +32,6 @@ int openDescriptors()
 {
     return static_cast<int>(
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
-}
-
-QList<QMessageBox *> openMessages()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
 }
 
 void closeMessages()
