@@ -16,6 +16,7 @@ cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)"
 # Each target with its seed folders: its own corpus, then samples/.
 declare -A seeds=(
     [fuzz_logo_file]="tests/fuzz/corpus/logo_file samples"
+    [fuzz_registry]="tests/fuzz/corpus/registry"
 )
 
 status=0

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,8 +95,9 @@ public:
             dataSize = size;
             return lumetta::kErrorMoreData;
         }
+        // std::copy, not memcpy: an empty value's data() may be null.
         if (data)
-            std::memcpy(data, value.data.data(), size);
+            std::copy(value.data.begin(), value.data.end(), data);
         dataSize = value.reportedSize.value_or(size);
         return lumetta::kErrorSuccess;
     }
