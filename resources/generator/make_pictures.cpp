@@ -19,40 +19,30 @@
 
 namespace {
 
+// The 16 colours of the VGA palette, in its order.
+constexpr QRgb kVga[16]{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                        0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                        0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
 namespace vga {
-const QColor black(0x00, 0x00, 0x00);
-const QColor maroon(0x80, 0x00, 0x00);
-const QColor silver(0xC0, 0xC0, 0xC0);
-const QColor grey(0x80, 0x80, 0x80);
-const QColor navy(0x00, 0x00, 0x80);
-const QColor teal(0x00, 0x80, 0x80);
-const QColor green(0x00, 0x80, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor aqua(0x00, 0xFF, 0xFF);
-const QColor fuchsia(0xFF, 0x00, 0xFF);
-const QColor white(0xFF, 0xFF, 0xFF);
+const QColor black(kVga[0]), maroon(kVga[1]), green(kVga[2]), navy(kVga[4]), teal(kVga[6]),
+    silver(kVga[7]), grey(kVga[8]), yellow(kVga[11]), fuchsia(kVga[13]), white(kVga[15]);
 } // namespace vga
 
-const QColor &nearestVga(QRgb pixel)
+QRgb nearestVga(QRgb pixel)
 {
-    static const QColor palette[] = {
-        vga::black,         vga::maroon,        vga::green,         {0x80, 0x80, 0x00},
-        vga::navy,          {0x80, 0x00, 0x80}, vga::teal,          vga::silver,
-        vga::grey,          vga::red,           {0x00, 0xFF, 0x00}, vga::yellow,
-        {0x00, 0x00, 0xFF}, vga::fuchsia,       vga::aqua,          vga::white};
-    const QColor *best = &palette[0];
+    QRgb best = kVga[0];
     int bestDistance = 1 << 30;
-    for (const QColor &c : palette) {
-        const int dr = c.red() - qRed(pixel), dg = c.green() - qGreen(pixel),
-                  db = c.blue() - qBlue(pixel);
+    for (QRgb c : kVga) {
+        const int dr = qRed(c) - qRed(pixel), dg = qGreen(c) - qGreen(pixel),
+                  db = qBlue(c) - qBlue(pixel);
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
-            best = &c;
+            best = c;
         }
     }
-    return *best;
+    return best | 0xFF000000u;
 }
 
 // Snaps every pixel to the 16 colours, or to transparent where it is mostly
@@ -62,7 +52,7 @@ QImage inVgaColours(QImage image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            image.setPixel(x, y, qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0) : nearestVga(pixel).rgb());
+            image.setPixel(x, y, qAlpha(pixel) < 128 ? qRgba(0, 0, 0, 0) : nearestVga(pixel));
         }
     return image;
 }

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "GraphicalButton.h"
+#include "OpenMessages.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -13,15 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QList<QMessageBox *> openMessages()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
 
 void flushDeletes()
 {
