@@ -4,8 +4,11 @@
 // 48 x 48 logo is smoothed), written as XPM so they can also be edited by
 // hand; the background and the button picture are 24-bit PNG.
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +16,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
-#include <QTextStream>
 #include <array>
 #include <cstdio>
 
@@ -286,11 +288,19 @@ QImage buttonPicture()
 bool save(const QImage &image, const QDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);
-    if (!image.save(path)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool ok = image.save(&buffer, QFileInfo(name).suffix().toUpper().toLatin1().constData());
+    // Qt names every XPM array "dummy"; the file's name reads better.
+    bytes.replace("static char *dummy[]",
+                  "static const char *" + QFileInfo(name).baseName().replace('-', '_').toLatin1() +
+                      "[]");
+    QFile file(path);
+    ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (!ok)
         std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 } // namespace
