@@ -204,31 +204,38 @@ TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
     EXPECT_EQ(at(200, 82), picture.pixel(200, 82) & 0xFFFFFF);
 }
 
-TEST(FrmAboutLifetime, KeepsTheProgramRunningAfterTheMainWindowClosesThenEndsIt)
+TEST(FrmAboutLifetime, TheProgramRunsUntilTheLastOfTheTwoWindowsCloses)
 {
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
-    QMainWindow main;
-    main.show();
-    QPointer<frmAbout> about = new frmAbout(&main);
-    about->show();
+    for (bool mainFirst : {true, false}) {
+        SCOPED_TRACE(mainFirst ? "main window closed first" : "dialog closed first");
+        QMainWindow main;
+        main.show();
+        QPointer<frmAbout> about = new frmAbout(&main);
+        about->show();
+        QWidget *first = mainFirst ? static_cast<QWidget *>(&main) : about.data();
 
-    bool ranAfterMainClosed = false;
-    bool aboutStillShown = false;
-    QTimer::singleShot(0, &main, [&] {
-        main.close();
-        QTimer::singleShot(100, &main, [&] {
-            ranAfterMainClosed = true;
-            aboutStillShown = about && about->isVisible();
-            about->close();
+        bool ranAfterFirstClosed = false;
+        bool otherStillShown = false;
+        QTimer::singleShot(0, &main, [&] {
+            first->close();
+            QTimer::singleShot(100, &main, [&] {
+                ranAfterFirstClosed = true;
+                QWidget *other = mainFirst ? static_cast<QWidget *>(about.data()) : &main;
+                otherStillShown = other && other->isVisible();
+                if (other)
+                    other->close();
+            });
         });
-    });
-    // Only so that a dialog that never lets the program end fails, not hangs.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(20000);
+        // Only so that a program that never ends fails, not hangs.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(20000);
 
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(ranAfterMainClosed);
-    EXPECT_TRUE(aboutStillShown);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_TRUE(ranAfterFirstClosed);
+        EXPECT_TRUE(otherStillShown);
+        flushDeletes();
+    }
 }
