@@ -12,10 +12,11 @@ const QString kFamily = QStringLiteral("MS Sans Serif");
 void addLookAlike()
 {
 #ifndef _WIN32
-    // Installed by fonts-wine, where fontconfig does not look.
-    static const bool added = QFontDatabase::addApplicationFont(
-                                  QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0;
-    Q_UNUSED(added);
+    // Installed by fonts-wine where fontconfig does not look; once is enough,
+    // and without it the scalable faces below serve.
+    static const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    Q_UNUSED(id);
 #endif
 }
 
