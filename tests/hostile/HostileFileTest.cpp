@@ -4,6 +4,7 @@
 
 #include "Form1.h"
 #include "LogoText.h"
+#include "MessageBox.h"
 #include "OpenMessages.h"
 #include "RasterPictureBox.h"
 
@@ -90,7 +91,12 @@ struct HostileFiles : ::testing::Test
         // change anywhere shows.
         write("shown.nol", withCell(logoLine('0'), 5, 5, '1') + "\r\n");
         EXPECT_TRUE(form.loadLogo(dir.string(), "shown.nol"));
+        // The first message box of a run loads its style, icon and fonts:
+        // Qt's cost, once, not the file's, so it is paid before any action is
+        // timed.
+        showMessage(&form, QStringLiteral("-"), QMessageBox::Warning);
         QApplication::processEvents();
+        closeMessages();
     }
     ~HostileFiles() override
     {
