@@ -17,7 +17,13 @@ struct TempDir
             path = base / ("lumetta-" + std::to_string(random()));
         while (!std::filesystem::create_directory(path));
     }
-    ~TempDir() { std::filesystem::remove_all(path); }
+    // What cannot be removed is left behind: on Windows a program may still
+    // be running from a file in it.
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
     TempDir(const TempDir &) = delete;
     TempDir &operator=(const TempDir &) = delete;
 
