@@ -101,9 +101,21 @@ std::string withNul(std::string text)
     return text;
 }
 
+// These tests replace the keys that name the system's own tool: on a real
+// Windows that would break it, so they run only in a Wine prefix.
+class StartSysInfoWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version"))
+            GTEST_SKIP() << "rewrites the keys of the system's own tool: runs only under Wine";
+    }
+};
+
 } // namespace
 
-TEST(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
+TEST_F(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
 {
     enum class Outcome
     {
@@ -191,7 +203,7 @@ TEST(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
     }
 }
 
-TEST(StartSysInfoWindows, StartsTheFirstValueWithoutTestingThatItExists)
+TEST_F(StartSysInfoWindows, StartsTheFirstValueWithoutTestingThatItExists)
 {
     Situation situation;
     const std::string missing = (situation.folder / "assente.exe").string();
