@@ -53,9 +53,11 @@ DirectoryReader::DirectoryReader(const std::string &directory) : native(new Nati
     native->find = FindFirstFileA(pattern.c_str(), &native->data);
     if (native->find == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesA(directory.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            failure = reasonFor(ERROR_DIRECTORY);
         // An empty root directory has no entry at all, not even ".".
-        if (error != ERROR_FILE_NOT_FOUND ||
-            GetFileAttributesA(directory.c_str()) == INVALID_FILE_ATTRIBUTES)
+        else if (error != ERROR_FILE_NOT_FOUND || attributes == INVALID_FILE_ATTRIBUTES)
             failure = reasonFor(error == ERROR_FILE_NOT_FOUND ? ERROR_PATH_NOT_FOUND : error);
         return;
     }
