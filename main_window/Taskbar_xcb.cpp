@@ -23,11 +23,12 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 void keepOutOfTaskbar(QWidget *window)
 {
-    // Offscreen and Wayland have no such hint.
+    // Offscreen and Wayland have no such hint (offscreen may offer an X11
+    // interface without a connection).
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     // The window is not mapped yet, so the state is read by the window

@@ -1,6 +1,8 @@
 #include "Form1.h"
+
 #include "LogoText.h"
 #include "RasterPictureBox.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,15 +51,6 @@ struct Form1Test : ::testing::Test
     fs::path dir;
     Form1 form;
 };
-
-QList<QMessageBox *> openMessages()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
 
 } // namespace
 
