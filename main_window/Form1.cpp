@@ -307,8 +307,11 @@ void Form1::settleOn(const std::string &preferred, const std::string &failed)
 
 void Form1::showAbout()
 {
-    // One at a time; a second "???" brings the open one to the front.
-    if (!about) {
+    // One at a time; a second "???" brings the open one to the front. A closed
+    // one may still wait for its deletion: it is not opened again.
+    if (!about || about->isHidden()) {
+        if (about)
+            about->deleteLater();
         about = new frmAbout;
         about->show();
     }
