@@ -25,25 +25,28 @@ public:
 
     bool ok() const { return reader.ok(); }
     const std::string &reason() const { return reader.reason(); }
-    // The whole directory has been read, or reading it failed.
-    bool finished() const { return atEnd || !ok(); }
+    // The whole directory has been read and sorted, or reading it failed.
+    bool finished() const { return !ok() || (atEnd && runs.size() <= 1); }
 
-    // Reads entries for about `budget` (at least a few, so that every call
-    // makes progress) and returns finished().
+    // Works for about `budget` (always a little, so that every call makes
+    // progress) and returns finished().
     bool readFor(std::chrono::steady_clock::duration budget);
 
     // The names that qualify, hidden ones left out, sorted by nameLess;
-    // complete once finished().
-    const std::vector<std::string> &names() const { return sorted; }
-    std::vector<std::string> takeNames() { return std::move(sorted); }
+    // only once finished() and ok().
+    std::vector<std::string> takeNames();
 
 private:
     bool qualifies(const DirectoryEntry &entry);
+    void readSlice(std::chrono::steady_clock::time_point deadline);
+    void mergeLastRuns();
 
     DirectoryReader reader;
     Select select;
     std::string patterns;
-    std::vector<std::string> sorted;
+    // Sorted runs of names, each at most half the size of the one before
+    // once merged down: sorting never waits for one big sort at the end.
+    std::vector<std::vector<std::string>> runs;
     bool atEnd = false;
 };
 

@@ -223,7 +223,10 @@ void Form1::applyClassicLook()
     if (!classic)
         return;
     classic->setParent(this);
-    const QPalette palette = classic->standardPalette();
+    QPalette palette = classic->standardPalette();
+    // Selections in the classic dark blue.
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
     setStyle(classic);
     setPalette(palette);
     for (QWidget *widget : findChildren<QWidget *>()) {

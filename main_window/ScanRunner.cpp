@@ -4,8 +4,9 @@
 
 namespace {
 
-// Short enough that input and painting never wait noticeably.
-constexpr auto kSlice = std::chrono::milliseconds(4);
+// Short enough that input and painting never wait noticeably, also when
+// the directory and the file list both read a directory at once.
+constexpr auto kSlice = std::chrono::milliseconds(2);
 
 } // namespace
 

@@ -90,7 +90,7 @@ TEST(DirectoryScan, ManySlicesGiveTheSameListAsOneRead)
 
     EXPECT_GT(slices, 10) << "a zero budget still reads only a few entries per call";
     ASSERT_TRUE(scan.ok());
-    EXPECT_EQ(scan.names(), expected);
+    EXPECT_EQ(scan.takeNames(), expected);
 }
 
 TEST(DirectoryScan, ADirectoryThatCannotBeReadFailsAtOnceWithAReason)
@@ -108,6 +108,6 @@ TEST(DirectoryScan, ADirectoryThatCannotBeReadFailsAtOnceWithAReason)
         EXPECT_FALSE(scan.ok()) << c.path;
         EXPECT_EQ(scan.reason(), c.reason) << c.path;
         EXPECT_TRUE(scan.readFor(std::chrono::milliseconds(1)));
-        EXPECT_TRUE(scan.names().empty());
+        EXPECT_TRUE(scan.takeNames().empty());
     }
 }
