@@ -1,4 +1,5 @@
 #include "DirectoryReader.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,18 +17,8 @@ std::string reasonFor(int error)
         return "la cartella non esiste più";
     case ENOTDIR:
         return "non è una cartella";
-    case EACCES:
-    case EPERM:
-        return "accesso negato";
-    case ENAMETOOLONG:
-        return "il nome è troppo lungo";
-    case ELOOP:
-        return "troppi collegamenti simbolici";
-    case ENOMEDIUM:
-    case EIO:
-        return "l'unità non è pronta";
     default:
-        return std::string("errore di lettura (") + std::strerror(error) + ")";
+        return systemErrorReason(error);
     }
 }
 

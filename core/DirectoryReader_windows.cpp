@@ -1,5 +1,6 @@
 #include "DirectoryReader.h"
 #include "LogoFile.h"
+#include "SystemError.h"
 
 #include <string_view>
 #include <windows.h>
@@ -15,14 +16,8 @@ std::string reasonFor(DWORD error)
         return "la cartella non esiste più";
     case ERROR_DIRECTORY:
         return "non è una cartella";
-    case ERROR_ACCESS_DENIED:
-        return "accesso negato";
-    case ERROR_FILENAME_EXCED_RANGE:
-        return "il nome è troppo lungo";
-    case ERROR_NOT_READY:
-        return "l'unità non è pronta";
     default:
-        return "errore di lettura (codice " + std::to_string(error) + ")";
+        return systemErrorReason(error);
     }
 }
 
