@@ -69,6 +69,16 @@ void FileList::selectionChanged(const QItemSelection &selected, const QItemSelec
         emit fileSelected();
 }
 
+void FileList::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // Focus marks a first name without selecting it, so the first arrow key
+    // would select the second: with no mark it selects the first.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
 void FileList::mousePressEvent(QMouseEvent *event)
 {
     // A click on the name already selected loads it again, as a click does.

@@ -259,7 +259,7 @@ void Form1::driveChanged()
     if (Dir1->setPath(drive))
         return;
     showMessage(this,
-                QStringLiteral("L'unità \"%1\" non è pronta: %2.")
+                QStringLiteral("Impossibile aprire l'unità \"%1\": %2.")
                     .arg(displayName(drive), Dir1->errorString()),
                 QMessageBox::Warning);
     Drive1->showDriveOf(Dir1->path());

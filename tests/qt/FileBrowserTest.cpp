@@ -124,9 +124,10 @@ TEST_F(FileBrowserTest, ADriveThatIsNotReadyIsReportedAndNothingChanges)
 
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("non è pronta")))
+    EXPECT_TRUE(boxes.front()->text().startsWith(QStringLiteral("Impossibile aprire l'unità")))
         << boxes.front()->text().toStdString();
     EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("no-medium")));
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("non esiste")));
     EXPECT_EQ(drive1()->currentIndex(), 1) << "the drive list goes back to the drive shown";
     EXPECT_EQ(dir1()->path(), top.native());
     EXPECT_EQ(file1()->path(), top.native());
@@ -260,4 +261,18 @@ TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
     EXPECT_EQ(list.errorString(), QStringLiteral("la cartella non esiste più"));
     EXPECT_EQ(list.path(), dir.native());
     EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
+}
+
+TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    file1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(file1()->hasFocus());
+    EXPECT_TRUE(file1()->fileName().empty()) << "focus alone selects nothing";
+    EXPECT_EQ(form->viewer().text1(), "Text1");
+
+    QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(file1()->fileName(), "one.nol");
+    EXPECT_EQ(form->viewer().text1(), logoLine('1'));
 }
