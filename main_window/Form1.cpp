@@ -8,6 +8,7 @@
 #include "Layout.h"
 #include "MessageBox.h"
 #include "NativeName.h"
+#include "Pictures.h"
 #include "RasterPictureBox.h"
 #include "Taskbar.h"
 #include "frmAbout.h"
@@ -17,7 +18,6 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyleFactory>
 #include <filesystem>
 
@@ -44,28 +44,6 @@ QFont controlFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(lumetta::toPixels(lumetta::layout::kControlFontPoints * 20));
     return font;
-}
-
-// A stand-in for the eye icon until the window's pictures arrive.
-QIcon eyeIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, size / 16.0));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(0.5, size * 0.25, size - 1.0, size * 0.5));
-        painter.setBrush(QColor(0, 0, 128));
-        painter.drawEllipse(QPointF(size / 2.0, size / 2.0), size * 0.2, size * 0.2);
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(QPointF(size / 2.0, size / 2.0), size * 0.08, size * 0.08);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 std::string startDirectory()
@@ -136,11 +114,6 @@ Form1::Form1(QWidget *parent)
     state.startUp();
     lastGood = startDirectory();
     settleOn(lastGood, {});
-}
-
-Form1::~Form1()
-{
-    delete about;
 }
 
 void Form1::buildMenus()
@@ -315,7 +288,7 @@ void Form1::showAbout()
     if (!about || about->isHidden()) {
         if (about)
             about->deleteLater();
-        about = new frmAbout;
+        about = new frmAbout(this);
         about->show();
     }
     about->raise();

@@ -21,7 +21,6 @@ class Form1 : public QMainWindow
 
 public:
     explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
 
     lumetta::Viewer &viewer() { return state; }
     RasterPictureBox *picture1() const { return Picture1; }

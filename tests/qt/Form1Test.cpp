@@ -1,8 +1,7 @@
 #include "Form1.h"
-
 #include "LogoText.h"
+#include "OpenMessages.h"
 #include "RasterPictureBox.h"
-#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QMessageBox>

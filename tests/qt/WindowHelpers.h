@@ -3,6 +3,7 @@
 #include "DirectoryList.h"
 #include "FileList.h"
 #include "Form1.h"
+#include "OpenMessages.h"
 #include "RasterPictureBox.h"
 
 #include <QApplication>
@@ -11,16 +12,6 @@
 #include <QStringList>
 #include <QTest>
 #include <string>
-
-// The message boxes on screen.
-inline QList<QMessageBox *> openMessages()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
 
 inline void closeMessages()
 {
