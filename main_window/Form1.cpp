@@ -107,8 +107,12 @@ Form1::Form1(QWidget *parent)
     connect(File1, &FileList::failed, this, &Form1::listFailed);
     connect(Dir1, &DirectoryList::filled, this, &Form1::listFilled);
     connect(File1, &FileList::filled, this, &Form1::listFilled);
-    connect(File1, &FileList::fileSelected, this,
-            [this] { loadLogo(Dir1->path(), File1->fileName()); });
+    connect(File1, &FileList::fileSelected, this, [this] {
+        // A name that no longer loads may have gone, or its folder with it:
+        // the lists show again what is there.
+        if (!loadLogo(Dir1->path(), File1->fileName()))
+            relist();
+    });
     connect(Picture1, &RasterPictureBox::clicked, this, [this] { state.draw(); });
 
     state.startUp();
@@ -224,6 +228,13 @@ bool Form1::loadLogo(const std::string &directory, const std::string &fileName)
     if (!result.ok)
         showMessage(this, displayName(result.message), QMessageBox::Warning);
     return result.ok;
+}
+
+void Form1::relist()
+{
+    const std::string shown = Dir1->path();
+    if (!File1->setPath(shown))
+        settleOn(shown, shown);
 }
 
 void Form1::driveChanged()

@@ -44,6 +44,8 @@ private:
     void directoryChanged();
     void listFailed(const QString &reason);
     void listFilled();
+    // Lists the shown folder again, or the nearest one above it that is left.
+    void relist();
     // Puts the three lists on the deepest directory of preferred's chain
     // that can be read, leaving out failed; the lists keep what they show
     // when that is still readable.

@@ -1,22 +1,21 @@
-// Whatever lies in a folder, through the real Form1: each file gives the right
-// logo or a clear message; no action blocks the event loop; a failure leaves the
-// logo line and the picture as they were; no file descriptor is left open.
+// Whatever lies in a folder, clicked in the real Form1's File1: each file gives
+// the right logo or a clear message; no action blocks the event loop; a failure
+// leaves the logo line and the picture as they were; no file descriptor is left
+// open; and afterwards the lists show what the folder holds.
 
-#include "Form1.h"
 #include "LogoText.h"
 #include "MessageBox.h"
-#include "OpenMessages.h"
-#include "RasterPictureBox.h"
+#include "TempDirectory.h"
+#include "WindowHelpers.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QProcess>
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,14 +34,8 @@ int openDescriptors()
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
 }
 
-void closeMessages()
-{
-    for (QMessageBox *box : openMessages())
-        delete box;
-}
-
-// Removes a tree however deep, one directory at a time: a full path may be
-// longer than the system accepts.
+// Removes a tree however deep, one directory at a time: its full paths may be
+// longer than the system takes.
 void removeTree(int parent, const char *name)
 {
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -63,11 +56,36 @@ void removeTree(int parent, const char *name)
     ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
+bool endsWithLogoExtension(const std::string &name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".nol" || extension == ".ngg";
+}
+
+// What File1 must list for a folder, found without the program's code: the
+// regular files, links followed, with a logo extension, dot files left out.
+std::vector<std::string> logoFilesIn(const std::string &directory)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code error;
+        if (name.front() != '.' && endsWithLogoExtension(name) && entry.is_regular_file(error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 struct Expected
 {
-    // The logo line Text1 must hold afterwards, or empty for a failure.
+    // The logo line Text1 must hold afterwards; empty for a failure.
     std::string line;
-    // For a failure: what the message must say.
+    // For a failure, what the message must say.
     std::string reason;
 };
 
@@ -80,147 +98,190 @@ Expected message(std::string reason)
     return {{}, std::move(reason)};
 }
 
+const std::string kLogo = withCell(withCell(logoLine('1'), 1, 1, '0'), 72, 14, '0');
+
 struct HostileFiles : ::testing::Test
 {
     HostileFiles()
     {
-        std::string pattern = (fs::temp_directory_path() / "lumetta-hostile-XXXXXX").string();
-        dir = ::mkdtemp(pattern.data());
         form.show();
-        // A logo to be kept by every failure; clear cells and set ones so a
+        // A logo every failure must keep, of set and clear cells, so that a
         // change anywhere shows.
-        write("shown.nol", withCell(logoLine('0'), 5, 5, '1') + "\r\n");
-        EXPECT_TRUE(form.loadLogo(dir.string(), "shown.nol"));
-        // The first message box of a run loads its style, icon and fonts:
-        // Qt's cost, once, not the file's, so it is paid before any action is
-        // timed.
+        dir.write("shown.nol", withCell(logoLine('0'), 5, 5, '1') + "\r\n");
+        showFolder(dir.native());
+        // The first message box of a run loads its style, icon and fonts: Qt's
+        // cost, once, not the file's, so it is paid before any action is timed.
         showMessage(&form, QStringLiteral("-"), QMessageBox::Warning);
         QApplication::processEvents();
         closeMessages();
+        click("shown.nol", logo(withCell(logoLine('0'), 5, 5, '1')));
     }
-    ~HostileFiles() override
+    ~HostileFiles() override { closeMessages(); }
+
+    // Dir1 and File1 on directory, as opening it in Dir1 puts them.
+    void showFolder(const std::string &directory)
     {
-        closeMessages();
-        removeTree(AT_FDCWD, dir.c_str());
+        ASSERT_TRUE(form.dir1()->setPath(directory) || form.dir1()->path() == directory);
+        ASSERT_TRUE(form.file1()->setPath(directory));
+        ASSERT_TRUE(waitForLists(form));
     }
 
-    void write(const std::string &name, const std::string &bytes) const
+    int rowOf(const std::string &name) const
     {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
+        for (int row = 0; row < form.file1()->count(); ++row)
+            if (form.file1()->name(row) == name)
+                return row;
+        return -1;
     }
 
-    // The load action of a click on `name` in `directory`, and every event it
-    // leaves queued, measured as the event loop sees it.
-    void click(const std::string &directory, const std::string &name, const Expected &expected)
+    // Both lists on one folder that exists, File1 holding just its logo files.
+    void expectListsShowTheirFolder()
     {
-        SCOPED_TRACE("file \"" + name + "\"");
+        ASSERT_TRUE(waitForLists(form));
+        const std::string shown = form.dir1()->path();
+        EXPECT_EQ(form.file1()->path(), shown);
+        ASSERT_TRUE(fs::is_directory(shown)) << shown;
+        std::vector<std::string> listed;
+        for (int row = 0; row < form.file1()->count(); ++row)
+            listed.push_back(form.file1()->name(row));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, logoFilesIn(shown));
+    }
+
+    // One action, measured from the input event to the last event it left
+    // queued, and checked as a failure or as the logo it must show.
+    // Returns the message shown, if any.
+    QString measured(const std::function<void()> &action, const Expected &expected,
+                     const std::string &named)
+    {
         const std::string lineBefore = form.viewer().text1();
         const QImage pictureBefore = form.picture1()->raster();
         const int descriptorsBefore = openDescriptors();
 
         QElapsedTimer timer;
         timer.start();
-        const bool loaded = form.loadLogo(directory, name);
+        action();
         QApplication::processEvents();
         EXPECT_LE(timer.elapsed(), kMaxBlockedMs) << "the event loop was blocked";
 
         const QList<QMessageBox *> boxes = openMessages();
+        QString text;
         if (expected.reason.empty()) {
-            EXPECT_TRUE(loaded);
             EXPECT_TRUE(boxes.isEmpty());
             EXPECT_EQ(form.viewer().text1(), expected.line);
         } else {
-            EXPECT_FALSE(loaded);
-            ASSERT_EQ(boxes.size(), 1) << "one message for one failure";
-            const QString text = boxes.front()->text();
+            EXPECT_EQ(boxes.size(), 1) << "one message for one failure";
+            text = boxes.isEmpty() ? QString() : boxes.front()->text();
             EXPECT_TRUE(text.contains(QString::fromStdString(expected.reason)))
                 << text.toStdString();
-            EXPECT_TRUE(text.contains(QString::fromStdString(name))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromStdString(named))) << text.toStdString();
             EXPECT_EQ(form.viewer().text1(), lineBefore);
             EXPECT_EQ(form.picture1()->raster(), pictureBefore);
         }
         closeMessages();
+        EXPECT_TRUE(waitForLists(form));
         EXPECT_EQ(openDescriptors(), descriptorsBefore) << "a file descriptor was left open";
+        expectListsShowTheirFolder();
+        return text;
     }
 
+    // A click on name in File1.
     void click(const std::string &name, const Expected &expected)
     {
-        click(dir.string(), name, expected);
+        SCOPED_TRACE("file \"" + name + "\"");
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << "not listed";
+        FileList *list = form.file1();
+        const QModelIndex index = list->model()->index(row, 0);
+        list->scrollTo(index);
+        measured(
+            [&] {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(index).center());
+            },
+            expected, name);
     }
 
-    fs::path dir;
+    TempDirectory dir;
     Form1 form;
 };
 
-const std::string kLogo = withCell(withCell(logoLine('1'), 1, 1, '0'), 72, 14, '0');
-
 } // namespace
 
-TEST_F(HostileFiles, EachKindOfFileGivesItsLogoOrAClearMessage)
+TEST_F(HostileFiles, FilesWithOddNamesOrSizesShowTheirLogo)
+{
+    const std::vector<std::string> names = {
+        "\xff\xfe\x80.nol",             // not UTF-8
+        "two\nlines.ngg",               // a newline
+        std::string(251, 'n') + ".NOL", // 255 bytes, the longest name there is
+        "huge.nol",                     // 4 GiB, no CR: only what the cells use is read
+        "link.ngg",                     // a link to a logo
+    };
+    for (const std::string &name : names)
+        if (name != "link.ngg")
+            dir.write(name, kLogo);
+    fs::resize_file(dir.path() / "huge.nol", std::uintmax_t{4} << 30);
+    fs::create_symlink("huge.nol", dir.path() / "link.ngg");
+    showFolder(dir.native());
+    for (const std::string &name : names) {
+        click(name, logo(kLogo));
+        // Each case starts again from another logo.
+        click("shown.nol", logo(withCell(logoLine('0'), 5, 5, '1')));
+    }
+}
+
+TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListedName)
 {
     struct Case
     {
         std::string name;
-        std::function<void(HostileFiles &, const fs::path &)> make;
-        Expected expected;
+        std::function<void(const fs::path &)> make;
+        std::string reason;
     };
     const std::vector<Case> cases = {
-        {"x.nol", [](auto &, const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         message("non è un file normale")},
-        {"z.nol", [](auto &, const fs::path &p) { fs::create_symlink("/dev/zero", p); },
-         message("non è un file normale")},
-        {"d.ngg", [](auto &, const fs::path &p) { fs::create_directory(p); },
-         message("è una cartella")},
-        {"broken.nol",
-         [](auto &, const fs::path &p) { fs::create_symlink(p.string() + "-gone", p); },
-         message("il file non esiste")},
-        {"empty.ngg", [](auto &h, const fs::path &p) { h.write(p.filename(), ""); },
-         message("il file è vuoto")},
-        // 4 GiB with no CR: only the bytes the cells use are read.
-        {"huge.nol",
-         [](auto &h, const fs::path &p) {
-             h.write(p.filename(), kLogo);
-             fs::resize_file(p, std::uintmax_t{4} << 30);
-         },
-         logo(kLogo)},
-        {"\xff\xfe\x80.nol", [](auto &h, const fs::path &p) { h.write(p.filename(), kLogo); },
-         logo(kLogo)},
-        {"two\nlines.ngg", [](auto &h, const fs::path &p) { h.write(p.filename(), kLogo); },
-         logo(kLogo)},
-        {std::string(251, 'n') + ".nol",
-         [](auto &h, const fs::path &p) { h.write(p.filename(), kLogo + "\r\n"); }, logo(kLogo)},
-        {"link.ngg",
-         [](auto &h, const fs::path &p) {
-             h.write("target", kLogo);
-             fs::create_symlink("target", p);
-         },
-         logo(kLogo)},
+        {"x.nol", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "non è un file normale"},
+        {"z.nol", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
+         "non è un file normale"},
+        {"d.ngg", [](const fs::path &p) { fs::create_directory(p); }, "è una cartella"},
+        {"broken.nol", [](const fs::path &p) { fs::create_symlink(p.string() + "-gone", p); },
+         "il file non esiste"},
+        {"removed.nol", [](const fs::path &) {}, "il file non esiste"},
     };
     for (const Case &c : cases) {
-        c.make(*this, dir / c.name);
-        click(c.name, c.expected);
-        // Each case starts again from the same logo.
-        ASSERT_TRUE(form.loadLogo(dir.string(), "shown.nol"));
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir.path() / c.name;
+        // Listed as a logo file, then turned into something else before the click.
+        dir.write(c.name, kLogo);
+        showFolder(dir.native());
+        fs::remove(path);
+        c.make(path);
+        click(c.name, message(c.reason));
+        EXPECT_EQ(rowOf(c.name), -1) << "still listed";
+
+        // Found so when the folder is listed.
+        showFolder(dir.native());
+        EXPECT_EQ(rowOf(c.name), -1);
+        expectListsShowTheirFolder();
     }
 }
 
-TEST_F(HostileFiles, AFileRemovedAfterItWasListedGivesAMessage)
+TEST_F(HostileFiles, AnEmptyFileGivesAMessage)
 {
-    write("soon-gone.nol", kLogo);
-    fs::remove(dir / "soon-gone.nol");
-    click("soon-gone.nol", message("il file non esiste"));
+    dir.write("empty.ngg", "");
+    showFolder(dir.native());
+    click("empty.ngg", message("il file è vuoto"));
 }
 
 TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
 {
     if (::geteuid() == 0) {
-        // Root reads everything: run this case again as nobody, from a copy of
-        // this program that nobody can reach.
-        std::string pattern = (fs::temp_directory_path() / "lumetta-nobody-XXXXXX").string();
-        const fs::path copyDir = ::mkdtemp(pattern.data());
-        const fs::path copy = copyDir / "hostile_tests";
+        // Root reads everything: this case runs again as nobody, from a copy
+        // of this program that nobody can reach.
+        TempDirectory copyDir;
+        const fs::path copy = copyDir.path() / "hostile_tests";
         fs::copy_file("/proc/self/exe", copy);
-        fs::permissions(copyDir, fs::perms(0755));
+        fs::permissions(copyDir.path(), fs::perms(0755));
         fs::permissions(copy, fs::perms(0755));
 
         QProcess child;
@@ -232,7 +293,6 @@ TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
              QStringLiteral("--gtest_filter=HostileFiles.AFileThatCannotBeReadGivesAMessage")});
         const bool finished = child.waitForFinished(60000);
         const QByteArray output = child.readAll();
-        fs::remove_all(copyDir);
         if (child.error() == QProcess::FailedToStart)
             GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
         ASSERT_TRUE(finished);
@@ -241,22 +301,27 @@ TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
         EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
         return;
     }
-    write("locked.nol", kLogo);
-    fs::permissions(dir / "locked.nol", fs::perms::none);
+    dir.write("locked.nol", kLogo);
+    fs::permissions(dir.path() / "locked.nol", fs::perms::none);
+    showFolder(dir.native());
     click("locked.nol", message("accesso negato"));
+    EXPECT_GE(rowOf("locked.nol"), 0) << "it is still there";
 }
 
 TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
 {
-    // Built one level at a time: no call takes the whole path.
+    // Built one level at a time: no call takes the whole path. The last level
+    // is the first whose path is too long.
     const std::string component(250, 'p');
-    std::string path = dir.string();
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string path = dir.native();
+    std::string parent;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (path.size() <= PATH_MAX) {
         ASSERT_EQ(::mkdirat(fd, component.c_str(), 0700), 0);
         const int next = ::openat(fd, component.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ::close(fd);
         fd = next;
+        parent = path;
         path += "/" + component;
     }
     const int file = ::openat(fd, "deep.nol", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -264,18 +329,43 @@ TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
     ::close(file);
     ::close(fd);
 
-    click(path, "deep.nol", message("il nome è troppo lungo"));
+    // Opening the last level in Dir1 cannot work: the lists stay on its parent.
+    showFolder(parent);
+    QTreeWidgetItem *deeper = nullptr;
+    for (int i = 0; i < form.dir1()->topLevelItemCount() && !deeper; ++i)
+        for (QTreeWidgetItemIterator it(form.dir1()->topLevelItem(i)); *it; ++it)
+            if (DirectoryList::entryPath(*it) == path)
+                deeper = *it;
+    ASSERT_NE(deeper, nullptr) << "the last level is not listed in Dir1";
+    // Chosen with the arrow keys and opened with Enter: the entry may lie out of
+    // sight, indented that deep.
+    DirectoryList *dirList = form.dir1();
+    dirList->setCurrentItem(deeper);
+    measured([&] { QTest::keyClick(dirList, Qt::Key_Return); }, message("il nome è troppo lungo"),
+             component);
+    EXPECT_EQ(form.dir1()->path(), parent);
+
+    // And the load action on that path says so too.
+    const QString shown = measured([&] { form.loadLogo(path, "deep.nol"); },
+                                   message("il nome è troppo lungo"), "deep.nol");
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Impossibile leggere il logo")))
+        << shown.toStdString();
+    EXPECT_LT(shown.size(), 1000) << "a path that long is shortened to be read";
+    removeTree(AT_FDCWD, (dir.path() / component).c_str());
 }
 
-TEST_F(HostileFiles, TheShownFolderRemovedOrEmptiedGivesAMessage)
+TEST_F(HostileFiles, TheShownFolderEmptiedOrRemovedGivesAMessageAndTheListsFollow)
 {
-    write("a.nol", kLogo);
-    fs::remove(dir / "a.nol");
+    dir.write("a.nol", kLogo);
+    showFolder(dir.native());
+    fs::remove(dir.path() / "a.nol");
     click("a.nol", message("il file non esiste"));
+    EXPECT_EQ(form.file1()->count(), 1) << "only shown.nol is left";
 
-    const fs::path inner = dir / "inner";
-    fs::create_directory(inner);
-    std::ofstream(inner / "b.ngg") << kLogo;
+    const fs::path inner = dir.makeDirectory("inner");
+    dir.write("inner/b.ngg", kLogo);
+    showFolder(inner.string());
     fs::remove_all(inner);
-    click(inner.string(), "b.ngg", message("il file non esiste"));
+    click("b.ngg", message("il file non esiste"));
+    EXPECT_EQ(form.dir1()->path(), dir.native()) << "the lists move to the folder above";
 }
