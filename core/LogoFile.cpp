@@ -1,5 +1,6 @@
 #include "LogoFile.h"
 
+#include "LogoContainer.h"
 #include "LogoLine.h"
 
 namespace lumetta {
@@ -21,16 +22,41 @@ std::string_view firstLine(std::string_view bytes)
     return bytes.substr(0, end);
 }
 
+namespace {
+
+LogoRead failure(const std::string &path, const std::string &reason)
+{
+    return {false, {}, "Impossibile leggere il logo \"" + path + "\": " + reason + "."};
+}
+
+} // namespace
+
 LogoRead readLogoLine(const std::string &path)
 {
     FilePrefix prefix = readFilePrefix(path, kLogoLineUsefulLength);
-    if (prefix.ok && prefix.bytes.empty()) {
-        prefix.ok = false;
-        prefix.reason = "il file è vuoto";
+    if (prefix.ok) {
+        // A wide container keeps cells past what a text line can use.
+        const LogoContainer *container = containerOf(prefix.bytes);
+        if (container && prefix.bytes.size() == kLogoLineUsefulLength) {
+            const std::size_t needed = containerBytesNeeded(*container, prefix.bytes);
+            if (needed > prefix.bytes.size())
+                prefix = readFilePrefix(path, needed);
+        }
     }
+    if (prefix.ok && prefix.bytes.empty())
+        return failure(path, "il file è vuoto");
     if (!prefix.ok)
-        return {false, {}, "Impossibile leggere il logo \"" + path + "\": " + prefix.reason + "."};
-    return {true, std::string(firstLine(prefix.bytes)), {}};
+        return failure(path, prefix.reason);
+
+    const std::string_view bytes = prefix.bytes;
+    if (const LogoContainer *container = containerOf(bytes)) {
+        ContainerLine decoded = containerLine(*container, bytes);
+        if (!decoded.ok)
+            return failure(path, decoded.reason);
+        return {true, std::move(decoded.line), {}};
+    }
+    // The second read may have found a file rewritten meanwhile.
+    return {true, std::string(firstLine(bytes.substr(0, kLogoLineUsefulLength))), {}};
 }
 
 } // namespace lumetta

@@ -1,6 +1,8 @@
 #include "LogoFile.h"
+
 #include "LogoText.h"
 #include "MemoryPicture.h"
+#include "TempDir.h"
 #include "Viewer.h"
 
 #include <filesystem>
@@ -12,28 +14,6 @@
 namespace fs = std::filesystem;
 using lumetta::firstLine;
 using lumetta::joinPath;
-
-namespace {
-
-struct TempDir
-{
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "lumetta-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-
-    std::string write(const std::string &name, const std::string &bytes) const
-    {
-        std::ofstream(path / name, std::ios::binary) << bytes;
-        return name;
-    }
-
-    fs::path path;
-};
-
-} // namespace
 
 TEST(FirstLine, EndsAtTheFirstCarriageReturnAndAtTheFirstNul)
 {
@@ -101,8 +81,8 @@ TEST(ReadLogoLine, RefusesWhatIsNotAReadableRegularFileWithAMessageNamingIt)
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
     };
     const auto filesBefore = openFiles();
-    for (const char *name : {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol",
-                             "broken.nol"}) {
+    for (const char *name :
+         {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol", "broken.nol"}) {
         const std::string path = (dir.path / name).string();
         const auto read = lumetta::readLogoLine(path);
         EXPECT_FALSE(read.ok) << name;
