@@ -28,7 +28,10 @@ QRgb RasterPictureBox::toRgb(Colour colour) const
     return qRgb(lumetta::redOf(colour), lumetta::greenOf(colour), lumetta::blueOf(colour));
 }
 
-void RasterPictureBox::setPenWidth(int pixels) { penWidth = std::max(1, pixels); }
+void RasterPictureBox::setPenWidth(int pixels)
+{
+    penWidth = std::max(1, pixels);
+}
 
 void RasterPictureBox::plot(float x, float y, Colour colour)
 {
@@ -78,7 +81,10 @@ void RasterPictureBox::paintEvent(QPaintEvent *event)
     painter.drawImage(event->rect(), image, event->rect());
 }
 
-void RasterPictureBox::resizeEvent(QResizeEvent *) { resizeRaster(size()); }
+void RasterPictureBox::resizeEvent(QResizeEvent *)
+{
+    resizeRaster(size());
+}
 
 void RasterPictureBox::resizeRaster(QSize newSize)
 {

@@ -104,8 +104,9 @@ TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
     for (const Case &c : cases) {
         const Grid grid(c.width, c.height, seed++);
         const std::string cells = grid.cells.substr(0, c.written);
-        const std::string path =
-            dir.pathOf(dir.write("logo", header(c.container, c.width, c.height) + cells + c.tail));
+        const std::string name =
+            dir.write("logo", header(c.container, c.width, c.height) + cells + c.tail);
+        const std::string path = (dir.path / name).string();
         const auto read = lumetta::readLogoLine(path);
         const std::string label = std::string(c.container.signature.substr(0, 3)) + " " +
                                   std::to_string(c.width) + " x " + std::to_string(c.height) +
@@ -133,7 +134,7 @@ TEST(Container, AnyOtherStartOfAFileKeepsTheTextRule)
     };
     TempDir dir;
     for (const Case &c : cases) {
-        const auto read = lumetta::readLogoLine(dir.pathOf(dir.write("logo", c.bytes)));
+        const auto read = lumetta::readLogoLine((dir.path / dir.write("logo", c.bytes)).string());
         ASSERT_TRUE(read.ok) << read.message;
         EXPECT_EQ(read.line, c.line);
     }
@@ -167,7 +168,8 @@ TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
         const std::string name = dir.write("broken", c.bytes);
         const auto result = viewer.load(dir.path.string(), name);
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.message.find(dir.pathOf(name)), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find((dir.path / name).string()), std::string::npos)
+            << result.message;
         EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
         EXPECT_EQ(viewer.text1(), lineBefore);
         EXPECT_EQ(picture.pixels, pixelsBefore);
