@@ -4,6 +4,7 @@
 #include "LogoLine.h"
 #include "LogoText.h"
 #include "MemoryPicture.h"
+#include "RealExample.h"
 #include "TempDir.h"
 #include "Viewer.h"
 
@@ -210,27 +211,8 @@ TEST(Container, TheRealExampleShowsItsPenguinAndWord)
     MemoryPicture picture;
     lumetta::Viewer viewer(picture);
     viewer.startUp();
-    ASSERT_TRUE(viewer.load(LUMETTA_TEST_DATA, "gnokii.nol").ok);
-
-    // Read off the file's bytes: cell (c, r) is byte 20 + 72 (r - 1) + c - 1.
-    struct Cell
-    {
-        int column, row;
-        bool set;
-    };
-    for (const Cell &cell : {
-             Cell{16, 1, false}, // the top of the penguin's head
-             Cell{17, 1, true},
-             Cell{21, 1, true},
-             Cell{22, 1, false},
-             Cell{29, 4, true}, // the word beside it
-             Cell{32, 4, false},
-             Cell{12, 14, false}, // its feet
-             Cell{13, 14, true},
-             Cell{23, 14, true},
-             Cell{24, 14, false},
-             Cell{72, 14, false},
-         }) {
+    ASSERT_TRUE(viewer.load(kRealExampleDirectory, kRealExampleName).ok);
+    for (const KnownCell &cell : kRealExampleCells) {
         const lumetta::Colour expected = cell.set ? viewer.colore1piano() : viewer.coloreSfondo();
         EXPECT_EQ(picture.at(3 * cell.column - 1, 3 * cell.row - 1), expected)
             << cell.column << ", " << cell.row;
