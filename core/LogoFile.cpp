@@ -3,6 +3,8 @@
 #include "LogoContainer.h"
 #include "LogoLine.h"
 
+#include <algorithm>
+
 namespace lumetta {
 
 std::string joinPath(std::string_view directory, std::string_view fileName)
@@ -31,13 +33,19 @@ LogoRead failure(const std::string &path, const std::string &reason)
 
 } // namespace
 
+// Enough for a text line and for a full-size operator logo container, so that
+// the common files are read once.
+constexpr std::size_t kFirstReadLength =
+    std::max(kLogoLineUsefulLength,
+             kNolContainer.headerLength + std::size_t{kLogoColumns} * kLogoRows);
+
 LogoRead readLogoLine(const std::string &path)
 {
-    FilePrefix prefix = readFilePrefix(path, kLogoLineUsefulLength);
+    FilePrefix prefix = readFilePrefix(path, kFirstReadLength);
     if (prefix.ok) {
-        // A wide container keeps cells past what a text line can use.
+        // A container wider than the grid keeps cells past the first read.
         const LogoContainer *container = containerOf(prefix.bytes);
-        if (container && prefix.bytes.size() == kLogoLineUsefulLength) {
+        if (container && prefix.bytes.size() == kFirstReadLength) {
             const std::size_t needed = containerBytesNeeded(*container, prefix.bytes);
             if (needed > prefix.bytes.size())
                 prefix = readFilePrefix(path, needed);
