@@ -35,9 +35,8 @@ LogoRead failure(const std::string &path, const std::string &reason)
 
 // Enough for a text line and for a full-size operator logo container, so that
 // the common files are read once.
-constexpr std::size_t kFirstReadLength =
-    std::max(kLogoLineUsefulLength,
-             kNolContainer.headerLength + std::size_t{kLogoColumns} * kLogoRows);
+constexpr std::size_t kFirstReadLength = std::max(
+    kLogoLineUsefulLength, kNolContainer.headerLength + std::size_t{kLogoColumns} * kLogoRows);
 
 LogoRead readLogoLine(const std::string &path)
 {
