@@ -13,9 +13,10 @@ cd "$top"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)"
 
-# Each target with its seed folders: its own corpus, then samples/.
+# Each target with its seed folders: its own corpus, then the samples and
+# the tests' data files.
 declare -A seeds=(
-    [fuzz_logo_file]="tests/fuzz/corpus/logo_file samples"
+    [fuzz_logo_file]="tests/fuzz/corpus/logo_file samples tests/data"
     [fuzz_registry]="tests/fuzz/corpus/registry"
 )
 
