@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace lumetta::bench {
+
+struct Launch
+{
+    bool ok = false;
+    // From just before the process is started until it says "painted".
+    double untilPaintedNs = 0;
+    // The process's peak resident memory over its whole life.
+    double peakKib = 0;
+    std::string error;
+};
+
+// Starts the program, waits for it to write "painted" and to end.
+Launch launchUntilPainted(const std::string &program);
+
+} // namespace lumetta::bench
