@@ -1,10 +1,132 @@
 #include "frmAbout.h"
 
-#include <QGuiApplication>
+#include "Colour.h"
+#include "DesignFont.h"
+#include "DesktopColour.h"
+#include "GraphicalButton.h"
+#include "Layout.h"
+#include "Pictures.h"
+#include "SyntheticBoldLabel.h"
 
-frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+QRect toPixels(const lumetta::TwipRect &r)
 {
+    return {lumetta::toPixels(r.left), lumetta::toPixels(r.top), lumetta::toPixels(r.width),
+            lumetta::toPixels(r.height)};
+}
+
+QColor toQColor(lumetta::Colour c)
+{
+    return QColor(lumetta::redOf(c), lumetta::greenOf(c), lumetta::blueOf(c));
+}
+
+void setTextColour(QWidget *widget, lumetta::Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+constexpr lumetta::Colour kTitleColour = 0x00000000;
+constexpr lumetta::Colour kDisclaimerColour = 0x00C00000;
+constexpr lumetta::Colour kLine1Colour[2]{0x00FFFFFF, 0x00808080};
+constexpr int kLine1Width[2]{2, 1};
+
+QString disclaimer()
+{
+    return QStringLiteral("Per contattarmi scrivete a: ") + QStringLiteral(LUMETTA_CONTACT_EMAIL) +
+           QString(10, QLatin1Char(' ')) +
+           QStringLiteral("Quaro ringrazia per aver usato un prodotto della linea Verdamo");
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      background(aboutBackground()), picIcon(new QLabel(this)),
+      lblTitle(new QLabel(QStringLiteral("Lumetta 1.0 beta"), this)),
+      lblDisclaimer(new SyntheticBoldLabel(disclaimer(), this)),
+      cmdOK(new GraphicalButton(QStringLiteral("OK"), buttonPicture(), this)),
+      cmdSysInfo(new GraphicalButton(QStringLiteral("&System Info..."), buttonPicture(), this)),
+      messages(this), launcher(registry, starter, probe, messages)
+{
+    using namespace lumetta::layout;
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmAbout"));
+    // Load: the caption is always composed from the application's title.
     setWindowTitle(QStringLiteral("Informazioni su ") + QGuiApplication::applicationName() +
                    QStringLiteral(" by QUARO"));
+    setWindowIcon(mouseIcon());
+    setFont(designFont(8));
+
+    const QSize client(lumetta::toPixels(kAboutClient.width),
+                       lumetta::toPixels(kAboutClient.height));
+    setFixedSize(client);
+    const QPoint origin = (screen() ? screen()->geometry().topLeft() : QPoint());
+    setGeometry(QRect(
+        origin + QPoint(lumetta::toPixels(kAboutPosition.x), lumetta::toPixels(kAboutPosition.y)),
+        client));
+
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(toPixels(kPicIcon));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(1);
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picIcon->setPixmap(makerLogoIcon().pixmap(QSize(32, 32)));
+    picIcon->setAutoFillBackground(true);
+    QPalette desktop = picIcon->palette();
+    desktop.setColor(QPalette::Window, desktopColour());
+    picIcon->setPalette(desktop);
+
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(toPixels(kLblTitle));
+    lblTitle->setTextFormat(Qt::PlainText);
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTitle->setFont(designFont(18, true));
+    setTextColour(lblTitle, kTitleColour);
+
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setGeometry(toPixels(kLblDisclaimer));
+    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setFont(designFont(9.75, true));
+    setTextColour(lblDisclaimer, kDisclaimerColour);
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(toPixels(kCmdOK));
+    // Default (Enter); Esc reaches QDialog::reject, which closes as well.
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setGeometry(toPixels(kCmdSysInfo));
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+
+    cmdOK->setFocus();
+}
+
+void frmAbout::StartSysInfo()
+{
+    launcher.StartSysInfo();
+}
+
+void frmAbout::paintEvent(QPaintEvent *)
+{
+    using namespace lumetta::layout;
+    QPainter painter(this);
+    // Unscaled from the top-left corner, cut off where it is larger.
+    painter.drawPixmap(0, 0, background);
+    for (int i = 0; i < 2; ++i) {
+        const int left = lumetta::toPixels(kLine1From[i].x);
+        const int right = lumetta::toPixels(kLine1To[i].x);
+        const int top = lumetta::toPixels(kLine1From[i].y);
+        painter.fillRect(QRect(left, top, right - left, kLine1Width[i]), toQColor(kLine1Colour[i]));
+    }
 }

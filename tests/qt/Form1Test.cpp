@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "LogoText.h"
+#include "OpenMessages.h"
 #include "RasterPictureBox.h"
 
 #include <QApplication>
@@ -49,15 +50,6 @@ struct Form1Test : ::testing::Test
     fs::path dir;
     Form1 form;
 };
-
-QList<QMessageBox *> openMessages()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
 
 } // namespace
 
