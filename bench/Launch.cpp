@@ -41,7 +41,7 @@ bool awaitPainted(int fd, std::string &output)
 
 } // namespace
 
-Launch launchUntilPainted(const std::string &program)
+Launch launchUntilPainted(const std::string &program, const std::string &directory)
 {
     Launch result;
     int channel[2];
@@ -54,6 +54,7 @@ Launch launchUntilPainted(const std::string &program)
     posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, channel[0]);
     posix_spawn_file_actions_addclose(&actions, channel[1]);
+    posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     // Qt's notes about the session would fill the benchmark's output.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char *argv[] = {const_cast<char *>(program.c_str()), nullptr};

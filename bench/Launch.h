@@ -14,7 +14,8 @@ struct Launch
     std::string error;
 };
 
-// Starts the program, waits for it to write "painted" and to end.
-Launch launchUntilPainted(const std::string &program);
+// Starts the program in the directory, waits for it to write "painted" and
+// to end.
+Launch launchUntilPainted(const std::string &program, const std::string &directory);
 
 } // namespace lumetta::bench

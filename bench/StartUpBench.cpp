@@ -5,6 +5,9 @@
 
 namespace {
 
+// Where both start: a folder of logos, as the viewer is meant to be started.
+constexpr const char *kFolder = LUMETTA_SAMPLES_DIR;
+
 // One launch of each per iteration, the order swapped every time, so that
 // neither always meets a cache the other has just warmed.
 void startUp(benchmark::State &state)
@@ -13,9 +16,9 @@ void startUp(benchmark::State &state)
     bool oursFirst = true;
     for (auto _ : state) {
         const lumetta::bench::Launch first = lumetta::bench::launchUntilPainted(
-            oursFirst ? LUMETTA_START_FORM1 : LUMETTA_START_EMPTY);
+            oursFirst ? LUMETTA_START_FORM1 : LUMETTA_START_EMPTY, kFolder);
         const lumetta::bench::Launch second = lumetta::bench::launchUntilPainted(
-            oursFirst ? LUMETTA_START_EMPTY : LUMETTA_START_FORM1);
+            oursFirst ? LUMETTA_START_EMPTY : LUMETTA_START_FORM1, kFolder);
         for (const lumetta::bench::Launch *launch : {&first, &second}) {
             if (!launch->ok) {
                 state.SkipWithError(launch->error.c_str());
