@@ -1,39 +1,18 @@
 #include "LogoFile.h"
+
 #include "LogoText.h"
 #include "MemoryPicture.h"
+#include "RefusedFile.h"
+#include "TempDir.h"
 #include "Viewer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using lumetta::firstLine;
 using lumetta::joinPath;
-
-namespace {
-
-struct TempDir
-{
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "lumetta-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-
-    std::string write(const std::string &name, const std::string &bytes) const
-    {
-        std::ofstream(path / name, std::ios::binary) << bytes;
-        return name;
-    }
-
-    fs::path path;
-};
-
-} // namespace
 
 TEST(FirstLine, EndsAtTheFirstCarriageReturnAndAtTheFirstNul)
 {
@@ -58,9 +37,20 @@ TEST(FirstLine, EndsAtTheFirstCarriageReturnAndAtTheFirstNul)
 
 TEST(JoinPath, PutsExactlyOneSeparatorBetweenDirectoryAndName)
 {
-    EXPECT_EQ(joinPath("/", "a.nol"), "/a.nol");
-    EXPECT_EQ(joinPath("/home/logos", "a.nol"), "/home/logos/a.nol");
-    EXPECT_EQ(joinPath("/home/logos/", "a.nol"), "/home/logos/a.nol");
+    const std::string sep(1, lumetta::kPathSeparator);
+    struct Case
+    {
+        std::string directory, full;
+    };
+    for (const Case &c : {
+             Case{sep, sep + "a.nol"},
+             Case{"C:" + sep, "C:" + sep + "a.nol"},
+             Case{sep + "logos", sep + "logos" + sep + "a.nol"},
+             Case{sep + "logos" + sep, sep + "logos" + sep + "a.nol"},
+             Case{"logos/", "logos/a.nol"},
+         }) {
+        EXPECT_EQ(joinPath(c.directory, "a.nol"), c.full) << c.directory;
+    }
 }
 
 TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
@@ -88,28 +78,13 @@ TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
     EXPECT_EQ(read.line, "0");
 }
 
-TEST(ReadLogoLine, RefusesWhatIsNotAReadableRegularFileWithAMessageNamingIt)
+TEST(ReadLogoLine, RefusesAMissingOrEmptyFileAndAFolderWithAMessageNamingIt)
 {
     TempDir dir;
     dir.write("empty.nol", "");
     fs::create_directory(dir.path / "folder.nol");
-    ASSERT_EQ(::mkfifo((dir.path / "fifo.nol").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", dir.path / "zero.nol");
-    fs::create_symlink(dir.path / "nowhere", dir.path / "broken.nol");
-
-    const auto openFiles = [] {
-        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
-    };
-    const auto filesBefore = openFiles();
-    for (const char *name : {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol",
-                             "broken.nol"}) {
-        const std::string path = (dir.path / name).string();
-        const auto read = lumetta::readLogoLine(path);
-        EXPECT_FALSE(read.ok) << name;
-        EXPECT_NE(read.message.find(path), std::string::npos) << read.message;
-        EXPECT_TRUE(read.line.empty());
-    }
-    EXPECT_EQ(openFiles(), filesBefore);
+    for (const char *name : {"missing.nol", "empty.nol", "folder.nol"})
+        expectRefused((dir.path / name).string());
 }
 
 TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
@@ -125,7 +100,7 @@ TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
     const auto full = picture.pixels;
     EXPECT_EQ(picture.at(2, 2), viewer.colore1piano());
 
-    ASSERT_TRUE(viewer.load(dir.path.string() + "/", "part.ngg").ok);
+    ASSERT_TRUE(viewer.load(dir.path.string() + lumetta::kPathSeparator, "part.ngg").ok);
     EXPECT_EQ(picture.at(2, 2), viewer.coloreSfondo()) << "cell (1, 1) is a 0 now";
     EXPECT_EQ(picture.at(215, 41), viewer.colore1piano()) << "cell (72, 14) keeps the old logo";
     EXPECT_EQ(picture.count(MemoryPicture::Call::Clear), 1u) << "loading never clears";

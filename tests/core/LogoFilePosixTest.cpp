@@ -1,0 +1,27 @@
+#include "RefusedFile.h"
+#include "TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADescriptor)
+{
+    TempDir dir;
+    dir.write("empty.nol", "");
+    fs::create_directory(dir.path / "folder.nol");
+    ASSERT_EQ(::mkfifo((dir.path / "fifo.nol").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.path / "zero.nol");
+    fs::create_symlink(dir.path / "nowhere", dir.path / "broken.nol");
+
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
+    const auto filesBefore = openFiles();
+    for (const char *name :
+         {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol", "broken.nol"})
+        expectRefused((dir.path / name).string());
+    EXPECT_EQ(openFiles(), filesBefore);
+}
