@@ -1,5 +1,7 @@
 #include "FirstPaintReporter.h"
 
+#include "PeakMemory.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -24,7 +26,7 @@ bool FirstPaintReporter::eventFilter(QObject *watched, QEvent *event)
 
 void FirstPaintReporter::report()
 {
-    std::fputs("painted\n", stdout);
+    std::printf("painted %.0f\n", lumetta::bench::peakMemoryKib());
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -5,9 +5,9 @@
 class QWidget;
 
 // For the start-up figure: once a window has been painted for the first time
-// and the paint has reached the screen, writes "painted" to standard output
-// and ends the event loop. Both start-up programs use it, so that both stop
-// their clocks at the same point.
+// and the paint has reached the screen, writes "painted" and the process's
+// peak memory in KiB to standard output, and ends the event loop. Both start-up programs use it, so
+// that both stop their clocks at the same point.
 class FirstPaintReporter : public QObject
 {
     Q_OBJECT

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,11 +18,12 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-// Reads the child's output until "painted" or its end; false on timeout.
+// Reads the child's output up to its line "painted <KiB>"; false when it
+// ends or falls silent first.
 bool awaitPainted(int fd, std::string &output)
 {
     char buffer[256];
-    while (output.find("painted\n") == std::string::npos) {
+    while (output.find('\n') == std::string::npos) {
         pollfd ready{fd, POLLIN, 0};
         const int n = ::poll(&ready, 1, kTimeoutMs);
         if (n < 0 && errno == EINTR)
@@ -36,7 +37,7 @@ bool awaitPainted(int fd, std::string &output)
             return false;
         output.append(buffer, static_cast<std::size_t>(got));
     }
-    return true;
+    return output.rfind("painted ", 0) == 0;
 }
 
 } // namespace
@@ -78,8 +79,7 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
         ::kill(child, SIGKILL);
 
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::waitpid(child, &status, 0);
     if (!painted) {
         result.error = program + " did not paint its window";
         return result;
@@ -90,7 +90,9 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
     }
     result.ok = true;
     result.untilPaintedNs = std::chrono::duration<double, std::nano>(end - start).count();
-    result.peakKib = static_cast<double>(usage.ru_maxrss);
+    // From the program itself: what the system keeps for a child counts the
+    // memory of the process it was started from as well.
+    result.peakKib = std::strtod(output.c_str() + std::strlen("painted "), nullptr);
     return result;
 }
 

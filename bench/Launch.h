@@ -9,7 +9,7 @@ struct Launch
     bool ok = false;
     // From just before the process is started until it says "painted".
     double untilPaintedNs = 0;
-    // The process's peak resident memory over its whole life.
+    // The process's peak resident memory up to then.
     double peakKib = 0;
     std::string error;
 };

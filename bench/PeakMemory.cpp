@@ -10,6 +10,19 @@
 namespace lumetta::bench {
 namespace {
 
+// Lowers the high-water mark to what is resident now.
+bool resetPeakMemory()
+{
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "5", 1) == 1;
+    ::close(fd);
+    return written;
+}
+
+} // namespace
+
 // Plain system calls and a buffer on the stack: the measuring must not move
 // the high-water mark it measures.
 double peakMemoryKib()
@@ -27,19 +40,6 @@ double peakMemoryKib()
         return -1;
     return std::strtod(field + 6, nullptr);
 }
-
-// Lowers the high-water mark to what is resident now.
-bool resetPeakMemory()
-{
-    const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, "5", 1) == 1;
-    ::close(fd);
-    return written;
-}
-
-} // namespace
 
 double peakMemoryOfPhase(const std::function<void()> &phase)
 {

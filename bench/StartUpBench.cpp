@@ -40,4 +40,5 @@ void startUp(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(startUp)->Name("start_up")->Unit(benchmark::kMillisecond);
+// Real time: the work is in other processes.
+BENCHMARK(startUp)->Name("start_up")->Unit(benchmark::kMillisecond)->UseRealTime();

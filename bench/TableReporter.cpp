@@ -92,7 +92,10 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
             const std::string measure = name.substr(0, name.size() - suffix.size());
             const auto baseline = run.counters.find(measure + "_baseline");
             const auto target = run.counters.find(measure + "_target");
-            rows.push_back({run.benchmark_name(), measure, counter.value,
+            std::string figure = run.run_name.function_name;
+            if (!run.run_name.args.empty())
+                figure += "/" + run.run_name.args;
+            rows.push_back({figure, measure, counter.value,
                             baseline == run.counters.end() ? 0 : baseline->second.value,
                             baseline != run.counters.end(),
                             target == run.counters.end() ? 0 : target->second.value});
