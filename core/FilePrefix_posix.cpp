@@ -1,4 +1,5 @@
 #include "LogoFile.h"
+#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,15 +16,8 @@ std::string reasonFor(int error)
     case ENOENT:
     case ENOTDIR:
         return "il file non esiste";
-    case EACCES:
-    case EPERM:
-        return "accesso negato";
-    case ENAMETOOLONG:
-        return "il nome è troppo lungo";
-    case ELOOP:
-        return "troppi collegamenti simbolici";
     default:
-        return std::string("errore di lettura (") + std::strerror(error) + ")";
+        return systemErrorReason(error);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "LogoFile.h"
+#include "SystemError.h"
 
 #include <windows.h>
 
@@ -12,15 +13,8 @@ std::string reasonFor(DWORD error)
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
         return "il file non esiste";
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-        return "accesso negato";
-    case ERROR_FILENAME_EXCED_RANGE:
-        return "il nome è troppo lungo";
-    case ERROR_NOT_READY:
-        return "l'unità non è pronta";
     default:
-        return "errore di lettura (codice " + std::to_string(error) + ")";
+        return systemErrorReason(error);
     }
 }
 

@@ -37,6 +37,9 @@ constexpr int toPixels(double twips)
 
 namespace layout {
 
+// The controls' font size, in points.
+inline constexpr int kControlFontPoints = 8;
+
 // Form1
 inline constexpr TwipSize kForm1Client{4590, 3600};
 // Form1's outer width counts its two 3-pixel dialog borders; the picture is

@@ -86,7 +86,10 @@ QRgb RasterPictureBox::toRgb(Colour colour) const
     return plainRgb(colour);
 }
 
-void RasterPictureBox::setPenWidth(int pixels) { penWidth = std::max(1, pixels); }
+void RasterPictureBox::setPenWidth(int pixels)
+{
+    penWidth = std::max(1, pixels);
+}
 
 void RasterPictureBox::plot(float x, float y, Colour colour)
 {
@@ -153,7 +156,10 @@ void RasterPictureBox::paintEvent(QPaintEvent *event)
     painter.drawImage(event->rect(), image, event->rect());
 }
 
-void RasterPictureBox::resizeEvent(QResizeEvent *) { resizeRaster(size()); }
+void RasterPictureBox::resizeEvent(QResizeEvent *)
+{
+    resizeRaster(size());
+}
 
 void RasterPictureBox::resizeRaster(QSize newSize)
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumetta {
+
+struct Mount
+{
+    std::string mountPoint;
+    std::string fileSystemType;
+    std::string source;
+};
+
+// The mounts of a /proc/self/mountinfo text, in its order, with the octal
+// escapes of its fields ("\040" for a space) undone. Malformed lines are
+// skipped.
+std::vector<Mount> parseMountInfo(std::string_view text);
+
+// The mounts a person would pick as a drive: real file systems, not the
+// kernel's pseudo file systems, memory file systems or the internals of
+// containers and packages. The root is always one. Where a mount point is
+// mounted over, only the last mount counts; the root comes first, the rest in
+// the order of their mount points.
+std::vector<Mount> pickableMounts(const std::vector<Mount> &mounts);
+
+// A name from /dev/disk/by-label with udev's "\x20" escapes undone.
+std::string unescapeLabel(std::string_view name);
+
+} // namespace lumetta

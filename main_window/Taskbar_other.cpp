@@ -1,0 +1,4 @@
+#include "Taskbar.h"
+
+// Only the X11 desktops are told; see Taskbar_xcb.cpp.
+void keepOutOfTaskbar(QWidget *) {}

@@ -1,0 +1,63 @@
+#include "DirectoryPath.h"
+
+#include "Drive.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using lumetta::Drive;
+using lumetta::driveIndexFor;
+using lumetta::isWithin;
+using lumetta::lastName;
+using lumetta::pathChain;
+
+#ifdef _WIN32
+TEST(PathChain, RunsFromTheDriveRootDownToThePath)
+{
+    EXPECT_EQ(pathChain("C:\\"), (std::vector<std::string>{"C:\\"}));
+    EXPECT_EQ(pathChain("C:\\Logo\\Nokia"),
+              (std::vector<std::string>{"C:\\", "C:\\Logo", "C:\\Logo\\Nokia"}));
+    EXPECT_EQ(pathChain("C:"), (std::vector<std::string>{"C:\\"}));
+    EXPECT_EQ(lastName("C:\\"), "C:\\");
+    EXPECT_EQ(lastName("C:\\Logo\\Nokia"), "Nokia");
+}
+#else
+TEST(PathChain, RunsFromTheRootDownToThePath)
+{
+    struct Case
+    {
+        std::string path;
+        std::vector<std::string> chain;
+        std::string last;
+    };
+    for (const Case &c : {
+             Case{"/", {"/"}, "/"},
+             Case{"/home", {"/", "/home"}, "home"},
+             Case{"/home/ann/logo", {"/", "/home", "/home/ann", "/home/ann/logo"}, "logo"},
+             Case{"//home///ann/", {"/", "/home", "/home/ann"}, "ann"},
+             Case{"/a b/\xff", {"/", "/a b", "/a b/\xff"}, "\xff"},
+         }) {
+        EXPECT_EQ(pathChain(c.path), c.chain) << c.path;
+        EXPECT_EQ(lastName(c.path), c.last) << c.path;
+    }
+}
+#endif
+
+TEST(DriveOfAPath, IsTheDeepestRootThatHoldsItByWholeNames)
+{
+    const std::vector<Drive> drives{
+        {"/", {}}, {"/media/usb", "KEY"}, {"/media/usb/inner", {}}, {"/home", {}}};
+    struct Case
+    {
+        std::string path;
+        int drive;
+    };
+    for (const Case &c : {Case{"/", 0}, Case{"/etc", 0}, Case{"/media/usb", 1},
+                          Case{"/media/usb/logos", 1}, Case{"/media/usbother", 0},
+                          Case{"/media/usb/inner/x", 2}, Case{"/home", 3}, Case{"/homes", 0}})
+        EXPECT_EQ(driveIndexFor(drives, c.path), c.drive) << c.path;
+    EXPECT_EQ(driveIndexFor({{"/media/usb", {}}}, "/etc"), -1);
+    EXPECT_TRUE(isWithin("/media/usb/x", "/media/usb/"));
+    EXPECT_FALSE(isWithin("/media/usb", "/media/usb/x"));
+}

@@ -1,0 +1,65 @@
+#include "FilePattern.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using lumetta::matchesPattern;
+using lumetta::nameLess;
+
+namespace {
+
+struct PatternCase
+{
+    const char *name;
+    const char *patterns;
+    bool matches;
+};
+
+class PatternTable : public ::testing::TestWithParam<PatternCase>
+{
+};
+
+} // namespace
+
+TEST_P(PatternTable, MatchesAsTheFileListFilterDoes)
+{
+    const PatternCase &c = GetParam();
+    EXPECT_EQ(matchesPattern(c.name, c.patterns), c.matches)
+        << '"' << c.name << "\" against \"" << c.patterns << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogoPatterns, PatternTable,
+    ::testing::Values(
+        PatternCase{"a.nol", "*.nol;*.ngg", true}, PatternCase{"a.ngg", "*.nol;*.ngg", true},
+        PatternCase{"A.NOL", "*.nol;*.ngg", true}, PatternCase{"b.Ngg", "*.nol;*.ngg", true},
+        PatternCase{".nol", "*.nol;*.ngg", true}, PatternCase{"a.nol.txt", "*.nol;*.ngg", false},
+        PatternCase{"a.nolx", "*.nol;*.ngg", false}, PatternCase{"anol", "*.nol;*.ngg", false},
+        PatternCase{"a.ng", "*.nol;*.ngg", false}, PatternCase{"a.nol.ngg", "*.nol;*.ngg", true},
+        PatternCase{"x.nol.nol", "*.nol", true}, PatternCase{"\xff\xfe.nol", "*.nol;*.ngg", true},
+        PatternCase{"\xc3\x89.NGG", "*.nol;*.ngg", true}, PatternCase{"", "*.nol;*.ngg", false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Wildcards, PatternTable,
+    ::testing::Values(PatternCase{"abc", "a?c", true}, PatternCase{"ac", "a?c", false},
+                      PatternCase{"abc", "*", true}, PatternCase{"", "*", true},
+                      PatternCase{"abcbd", "a*bd", true}, PatternCase{"abcbe", "a*bd", false},
+                      PatternCase{"abc", "x;;abc", true}, PatternCase{"abc", "", false},
+                      PatternCase{"abc", ";", false}, PatternCase{"aXbXc", "a*b*c", true},
+                      PatternCase{"ab", "a**b", true}));
+
+TEST(NameOrder, IgnoresCaseAndStillOrdersEveryPair)
+{
+    std::vector<std::string> names{"b.nol",    "B.nol",  "a2.nol", "A10.nol", "a.nol",
+                                   "\xff.nol", "_x.nol", "Z.ngg",  "a.ngg"};
+    std::sort(names.begin(), names.end(),
+              [](const std::string &a, const std::string &b) { return nameLess(a, b); });
+    // '_' is below the letters in ASCII, and '.' below the digits.
+    const std::vector<std::string> expected{"_x.nol", "a.ngg", "a.nol", "A10.nol", "a2.nol",
+                                            "B.nol",  "b.nol", "Z.ngg", "\xff.nol"};
+    EXPECT_EQ(names, expected);
+    for (const auto &a : names)
+        EXPECT_FALSE(nameLess(a, a)) << a;
+}

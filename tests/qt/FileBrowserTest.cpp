@@ -1,0 +1,278 @@
+#include "DirectoryList.h"
+#include "DriveList.h"
+#include "FileList.h"
+#include "Form1.h"
+#include "LogoText.h"
+#include "RasterPictureBox.h"
+#include "TempDirectory.h"
+#include "WindowHelpers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+using lumetta::rgb;
+
+namespace {
+
+const QRgb kBlack = qtColour(rgb(0, 0, 0));
+const QRgb kGreen = qtColour(rgb(0, 255, 0));
+
+// A Form1 started in a temporary directory of logos, with a drive list that
+// the test decides.
+struct FileBrowserTest : ::testing::Test
+{
+    FileBrowserTest()
+    {
+        top.write("one.nol", logoLine('1'));
+        top.write("Two.NGG", logoLine('0'));
+        top.write("notes.txt", "x");
+        top.makeDirectory("Nokia");
+        top.makeDirectory("alfa/beta");
+        top.write("Nokia/inner.ngg", logoLine('1'));
+        const fs::path before = fs::current_path();
+        fs::current_path(top.path());
+        form = std::make_unique<Form1>();
+        fs::current_path(before);
+        EXPECT_TRUE(waitForLists(*form));
+        drives = {{"/", {}}, {top.native(), "LOGHI"}};
+        form->drive1()->setSource([this] { return drives; });
+        form->drive1()->showDriveOf(form->dir1()->path());
+        form->show();
+    }
+    ~FileBrowserTest() override { closeMessages(); }
+
+    DirectoryList *dir1() { return form->dir1(); }
+    FileList *file1() { return form->file1(); }
+    DriveList *drive1() { return form->drive1(); }
+
+    QTreeWidgetItem *entryNamed(const QString &text)
+    {
+        const auto found = dir1()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    QPoint centreOf(QTreeWidgetItem *item) { return dir1()->visualItemRect(item).center(); }
+
+    void clickFile(int row)
+    {
+        const QRect rect = file1()->visualRect(file1()->model()->index(row, 0));
+        QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    TempDirectory top;
+    std::vector<lumetta::Drive> drives;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace
+
+TEST_F(FileBrowserTest, StartsOnTheCurrentDirectoryWithTheLogoFilesSorted)
+{
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(file1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+
+    // The ancestors down to the directory, then its subdirectories one step in.
+    QStringList entries;
+    for (QTreeWidgetItemIterator it(dir1()); *it; ++it)
+        entries << (*it)->text(0);
+    const QString topName = QString::fromStdString(top.path().filename().string());
+    EXPECT_EQ(entries.mid(entries.size() - 3), (QStringList{topName, "alfa", "Nokia"}));
+    EXPECT_EQ(entries.front(), "/");
+    EXPECT_EQ(dir1()->currentItem(), dir1()->pathItem());
+}
+
+TEST_F(FileBrowserTest, PickingADriveMovesTheDirectoryListAndThroughItTheFileList)
+{
+    top.write("alfa/beta/deep.nol", logoLine('1'));
+    form->drive1()->setSource([this] {
+        return std::vector<lumetta::Drive>{{"/", {}}, {(top.path() / "alfa").string(), "LOGHI"}};
+    });
+    form->dir1()->setPath("/");
+    ASSERT_TRUE(waitForLists(*form));
+    ASSERT_EQ(drive1()->currentIndex(), 0);
+
+    drive1()->setFocus();
+    QTest::keyClick(drive1(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
+
+    EXPECT_EQ(drive1()->currentText().toStdString(), (top.path() / "alfa").string() + " [LOGHI]");
+    EXPECT_EQ(dir1()->path(), (top.path() / "alfa").string());
+    EXPECT_EQ(file1()->path(), dir1()->path());
+    EXPECT_TRUE(shownFiles(file1()).isEmpty());
+    ASSERT_NE(entryNamed("beta"), nullptr);
+
+    doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
+    ASSERT_TRUE(waitForLists(*form));
+    EXPECT_EQ(shownFiles(file1()), QStringList{"deep.nol"});
+    EXPECT_EQ(drive1()->currentIndex(), 1) << "a subdirectory is still on the drive";
+    EXPECT_TRUE(openMessages().isEmpty());
+}
+
+TEST_F(FileBrowserTest, ADriveThatIsNotReadyIsReportedAndNothingChanges)
+{
+    drives.push_back({(top.path() / "no-medium").string(), {}});
+    drive1()->setSource([this] { return drives; });
+    drive1()->showDriveOf(dir1()->path());
+    const QStringList filesBefore = shownFiles(file1());
+
+    drive1()->setFocus();
+    QTest::keyClick(drive1(), Qt::Key_Down);
+
+    const auto boxes = openMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front()->text().startsWith(QStringLiteral("Impossibile aprire l'unità")))
+        << boxes.front()->text().toStdString();
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("no-medium")));
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("non esiste")));
+    EXPECT_EQ(drive1()->currentIndex(), 1) << "the drive list goes back to the drive shown";
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(file1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), filesBefore);
+}
+
+TEST_F(FileBrowserTest, SelectingADirectoryChangesNothingOpeningItMovesBothLists)
+{
+    QSignalSpy changes(dir1(), &DirectoryList::pathChanged);
+    dir1()->setFocus();
+
+    QTest::mouseClick(dir1()->viewport(), Qt::LeftButton, {}, centreOf(entryNamed("Nokia")));
+    EXPECT_EQ(dir1()->currentItem(), entryNamed("Nokia"));
+    QTest::keyClick(dir1()->viewport(), Qt::Key_Up);
+    EXPECT_EQ(dir1()->currentItem(), entryNamed("alfa"));
+    QTest::keyClick(dir1()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+
+    QTest::keyClick(dir1()->viewport(), Qt::Key_Return);
+    ASSERT_TRUE(waitForLists(*form));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(dir1()->path(), (top.path() / "Nokia").string());
+    EXPECT_EQ(file1()->path(), dir1()->path());
+    EXPECT_EQ(shownFiles(file1()), QStringList{"inner.ngg"});
+
+    // Up again by a double-click on an ancestor.
+    const QString topName = QString::fromStdString(top.path().filename().string());
+    doubleClick(dir1()->viewport(), centreOf(entryNamed(topName)));
+    ASSERT_TRUE(waitForLists(*form));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+}
+
+TEST_F(FileBrowserTest, SettingThePathItAlreadyHasRaisesNothing)
+{
+    QSignalSpy changes(dir1(), &DirectoryList::pathChanged);
+    QSignalSpy refills(file1(), &FileList::filled);
+    top.write("later.nol", logoLine('1'));
+
+    EXPECT_TRUE(dir1()->setPath(top.native()));
+    doubleClick(dir1()->viewport(), centreOf(dir1()->pathItem()));
+    QTest::qWait(20);
+
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(refills.count(), 0);
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+}
+
+TEST_F(FileBrowserTest, SelectingANameWithTheMouseOrTheArrowKeysLoadsIt)
+{
+    clickFile(0);
+    EXPECT_EQ(file1()->fileName(), "one.nol");
+    EXPECT_EQ(form->viewer().text1(), logoLine('1'));
+    EXPECT_EQ(shownCell(*form, 5, 5), kBlack);
+
+    QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(file1()->fileName(), "Two.NGG");
+    EXPECT_EQ(form->viewer().text1(), logoLine('0'));
+    EXPECT_EQ(shownCell(*form, 5, 5), kGreen);
+
+    // A click on the name already selected loads it again.
+    top.write("Two.NGG", logoLine('1'));
+    clickFile(1);
+    EXPECT_EQ(shownCell(*form, 5, 5), kBlack);
+    EXPECT_TRUE(openMessages().isEmpty());
+}
+
+#ifndef _WIN32
+TEST_F(FileBrowserTest, ANameThatIsNotValidUtf8StillLoads)
+{
+    top.makeDirectory("raw");
+    top.write("raw/\xff\xfe logo.nol", withCell(logoLine('0'), 3, 2, '1'));
+    dir1()->setPath((top.path() / "raw").string());
+    ASSERT_TRUE(waitForLists(*form));
+    ASSERT_EQ(file1()->count(), 1);
+    EXPECT_EQ(file1()->name(0), "\xff\xfe logo.nol");
+
+    clickFile(0);
+    EXPECT_TRUE(openMessages().isEmpty());
+    EXPECT_EQ(shownCell(*form, 3, 2), kBlack);
+    EXPECT_EQ(shownCell(*form, 4, 2), kGreen);
+}
+#endif
+
+TEST_F(FileBrowserTest, ADirectoryThatHasVanishedIsReportedAndTheListsStayWhereTheyWere)
+{
+    fs::remove_all(top.path() / "Nokia");
+
+    doubleClick(dir1()->viewport(), centreOf(entryNamed("Nokia")));
+
+    const auto boxes = openMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.front()->text().startsWith(QStringLiteral("Impossibile aprire la cartella")));
+    EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("non esiste")));
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(file1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+    EXPECT_EQ(drive1()->currentIndex(), 1);
+}
+
+TEST_F(FileBrowserTest, WhenTheDirectoryShownHasGoneTooTheListsMoveToTheNearestThatIsLeft)
+{
+    dir1()->setPath((top.path() / "alfa").string());
+    ASSERT_TRUE(waitForLists(*form));
+    ASSERT_NE(entryNamed("beta"), nullptr);
+    fs::remove_all(top.path() / "alfa");
+
+    doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
+    ASSERT_TRUE(waitForLists(*form));
+
+    EXPECT_EQ(openMessages().size(), 1);
+    EXPECT_EQ(dir1()->path(), top.native());
+    EXPECT_EQ(file1()->path(), top.native());
+    EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
+    EXPECT_EQ(entryNamed("alfa"), nullptr);
+}
+
+TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
+{
+    TempDirectory dir;
+    dir.write("a.nol", "x");
+    FileList list;
+    list.setPattern("*.nol");
+    ASSERT_TRUE(list.setPath(dir.native()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+
+    EXPECT_FALSE(list.setPath((dir.path() / "gone").string()));
+    EXPECT_EQ(list.errorString(), QStringLiteral("la cartella non esiste più"));
+    EXPECT_EQ(list.path(), dir.native());
+    EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
+}
+
+TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    file1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(file1()->hasFocus());
+    EXPECT_TRUE(file1()->fileName().empty()) << "focus alone selects nothing";
+    EXPECT_EQ(form->viewer().text1(), "Text1");
+
+    QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(file1()->fileName(), "one.nol");
+    EXPECT_EQ(form->viewer().text1(), logoLine('1'));
+}
