@@ -40,8 +40,9 @@ struct LogoRead
     std::string message;
 };
 
-// The logo line of a file. Only the bytes a draw can use are read, so a huge
-// file costs no more than a small one.
+// The logo line of a file: its first line, or, for a file in a phone suite's
+// container, its cells put in the text layout. Only the bytes a draw can use
+// are read, so a huge file costs no more than a small one.
 LogoRead readLogoLine(const std::string &path);
 
 } // namespace lumetta

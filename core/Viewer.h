@@ -49,7 +49,7 @@ public:
         bool ok;
         std::string message;
     };
-    // Reads the first line of directory/fileName into Text1 and draws it.
+    // Reads the logo line of directory/fileName into Text1 and draws it.
     // On failure Text1 and the picture stay exactly as they were.
     LoadResult load(const std::string &directory, const std::string &fileName);
 

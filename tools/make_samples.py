@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the sample logos of samples/ in the text layout: 11 lead
-characters, then 72 x 14 cells of "0" and "1", row by row, then CR LF.
+"""Writes the sample logos of samples/ in both layouts the viewer reads.
 
-Run it from anywhere; it rewrites the text-layout samples in place."""
+Text layout: 11 lead characters, then 72 x 14 cells of "0" and "1", row by
+row, then CR LF. Container layout, as phone suites write it: the signature
+"NOL" 00 01 00 (operator logo, 20-byte header: network code at bytes 6 to 9,
+width at byte 10, height at byte 12) or "NGG" 00 01 00 (caller-group logo,
+16-byte header: width at byte 6, height at byte 8), then the cells with no
+line ends.
+
+Run it from anywhere; it rewrites the samples in place."""
 
 import math
 import pathlib
@@ -12,6 +18,7 @@ W, H = 72, 14
 FONT = {  # 5 x 7 capitals, one string per row
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
     "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
     "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
     "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
@@ -86,21 +93,92 @@ def ciao():
     return [[1 - t[y][x] for x in range(W)] for y in range(H)]
 
 
+LIGHTHOUSE = [
+    "##.....###.....##",
+    "..##..#####..##..",
+    "....##.#.#.##....",
+    "..##..#####..##..",
+    "##.....#.#.....##",
+    ".......###.......",
+    ".......#.#.......",
+    "......##.##......",
+    "......#####......",
+    "......#...#......",
+    ".....##.#.##.....",
+    ".....#######.....",
+    "....#########....",
+    "....#########....",
+]
+
+
+def faro():
+    g = blank()
+    for y, row in enumerate(LIGHTHOUSE):
+        for x, ch in enumerate(row):
+            g[y][x] = int(ch == "#")
+    for x in range(len(LIGHTHOUSE[0]), W):  # the sea at its foot
+        g[H - 1 - (x // 3) % 2][x] = 1
+    return text(g, "FARO", 30, 2)
+
+
+def amici():
+    g = blank()
+    for cx in (5, 12):  # two friends hand in hand
+        ellipse(g, cx, 2.5, 2.2, 2.2, filled=True)
+        for y in range(5, 10):
+            g[y][cx] = 1
+        for d in range(1, 4):
+            g[9 + d][cx - d] = g[9 + d][cx + d] = 1
+    for x in range(5, 13):
+        g[6][x] = 1
+    return text(g, "AMICI", 22, 3)
+
+
+def container(signature, header_length, width_at, height_at, fields=()):
+    def write(grid):
+        header = bytearray(header_length)
+        header[:6] = signature
+        header[width_at] = W
+        header[height_at] = H
+        header[header_length - 6] = header[header_length - 4] = 1
+        for at, value in fields:
+            header[at:at + 2] = value.to_bytes(2, "little")
+        cells = "".join("".join(str(b) for b in row) for row in grid)
+        return bytes(header) + cells.encode("ascii")
+
+    return write
+
+
+def text_layout(lead):
+    def write(grid):
+        assert len(lead) == 11
+        cells = "".join("".join(str(b) for b in row) for row in grid)
+        return (lead + cells + "\r\n").encode("ascii")
+
+    return write
+
+
+NOL = b"NOL\x00\x01\x00"
+NGG = b"NGG\x00\x01\x00"
+
 SAMPLES = {
-    "lumetta.nol": ("OPLOGO22201", lumetta),
-    "onde.nol": ("OPLOGO22210", onde),
-    "cuore.ngg": ("GRPLOGO0001", cuore),
-    "ciao.ngg": ("GRPLOGO0002", ciao),
+    "lumetta.nol": (text_layout("OPLOGO22201"), lumetta),
+    "onde.nol": (text_layout("OPLOGO22210"), onde),
+    "cuore.ngg": (text_layout("GRPLOGO0001"), cuore),
+    "ciao.ngg": (text_layout("GRPLOGO0002"), ciao),
+    # Network code 222 01: the country at bytes 6 and 7, the network at 8 and 9.
+    "faro.nol": (container(NOL, 20, 10, 12, ((6, 222), (8, 1))), faro),
+    "amici.ngg": (container(NGG, 16, 6, 8), amici),
 }
 
 
 def main():
     out = pathlib.Path(__file__).resolve().parent.parent / "samples"
     out.mkdir(exist_ok=True)
-    for name, (lead, draw) in SAMPLES.items():
-        cells = "".join("".join(str(b) for b in row) for row in draw())
-        assert len(lead) == 11 and len(cells) == W * H
-        (out / name).write_bytes((lead + cells + "\r\n").encode("ascii"))
+    for name, (layout, draw) in SAMPLES.items():
+        grid = draw()
+        assert len(grid) == H and all(len(row) == W for row in grid)
+        (out / name).write_bytes(layout(grid))
 
 
 if __name__ == "__main__":

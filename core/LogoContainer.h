@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The binary layout that phone suites write .nol and .ngg files in: a six-byte
+// signature, a header holding the logo's width and height (one byte each),
+// then width x height cells "0" and "1", row by row, with no line ends, and
+// maybe other data after them.
+
+namespace lumetta {
+
+struct LogoContainer
+{
+    std::string_view signature;
+    std::size_t headerLength;
+    std::size_t widthAt;
+    std::size_t heightAt;
+};
+
+// Operator logo: the network code sits at bytes 6 to 9.
+inline constexpr LogoContainer kNolContainer{std::string_view("NOL\0\1\0", 6), 20, 10, 12};
+// Caller-group logo.
+inline constexpr LogoContainer kNggContainer{std::string_view("NGG\0\1\0", 6), 16, 6, 8};
+
+// The container whose exact signature the bytes start with, or nullptr: any
+// other file is a logo line in the text layout.
+const LogoContainer *containerOf(std::string_view bytes);
+
+// How many leading bytes hold the cells the viewer can show: the header and at
+// most 14 rows of the logo's width. Just the header while that is incomplete.
+std::size_t containerBytesNeeded(const LogoContainer &container, std::string_view bytes);
+
+struct ContainerLine
+{
+    bool ok = false;
+    std::string line;
+    // Italian, for the user; empty when ok.
+    std::string reason;
+};
+
+// The cells of a container as a logo line in the text layout, so that the one
+// draw action paints both. Cells outside the logo's width and height, missing
+// because the file is short, or holding a byte other than "0" and "1" get a
+// space, which carries no value; cells beyond 72 x 14 are dropped.
+ContainerLine containerLine(const LogoContainer &container, std::string_view bytes);
+
+} // namespace lumetta
