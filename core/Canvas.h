@@ -2,7 +2,16 @@
 
 #include "Colour.h"
 
+#include <span>
+
 namespace lumetta {
+
+struct Dot
+{
+    float x;
+    float y;
+    Colour colour;
+};
 
 // The drawing surface of a picture box. Coordinates are canvas units of one
 // pixel; a point of pen width w is a filled dot w pixels across centred on it.
@@ -13,6 +22,13 @@ public:
 
     virtual void setPenWidth(int pixels) = 0;
     virtual void plot(float x, float y, Colour colour) = 0;
+    // The same as plotting each dot in turn; a canvas whose plot costs more
+    // than the dot itself paints them all in one go.
+    virtual void plotDots(std::span<const Dot> dots)
+    {
+        for (const Dot &dot : dots)
+            plot(dot.x, dot.y, dot.colour);
+    }
     // Fills the whole canvas with its own background colour.
     virtual void clear() = 0;
 };

@@ -1,6 +1,7 @@
 #include "LogoFile.h"
 #include "SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,11 +54,15 @@ FilePrefix readFilePrefix(const std::string &path, std::size_t limit)
     if (!S_ISREG(info.st_mode))
         return {false, {}, S_ISDIR(info.st_mode) ? "è una cartella" : "non è un file normale"};
 
+    // Stopping at the size the file gives saves the read that would only find
+    // its end; a file that gives none (the kernel's own) is read until then.
+    const std::size_t wanted =
+        info.st_size > 0 ? std::min(limit, static_cast<std::size_t>(info.st_size)) : limit;
     FilePrefix result{true, {}, {}};
-    result.bytes.resize(limit);
+    result.bytes.resize(wanted);
     std::size_t filled = 0;
-    while (filled < limit) {
-        const ssize_t n = ::read(file.get(), result.bytes.data() + filled, limit - filled);
+    while (filled < wanted) {
+        const ssize_t n = ::read(file.get(), result.bytes.data() + filled, wanted - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -20,8 +20,9 @@ std::string joinPath(std::string_view directory, std::string_view fileName)
 
 std::string_view firstLine(std::string_view bytes)
 {
-    const std::size_t end = bytes.find_first_of(std::string_view("\r\0", 2));
-    return bytes.substr(0, end);
+    // Two memchr scans: find_first_of with a set tests the set once per byte.
+    const std::string_view line = bytes.substr(0, bytes.find('\r'));
+    return line.substr(0, line.find('\0'));
 }
 
 namespace {

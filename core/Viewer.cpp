@@ -5,6 +5,8 @@
 #include "LogoLine.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace lumetta {
 
@@ -45,6 +47,9 @@ void Viewer::draw()
 {
     zoom = VScroll1;
     Picture1.setPenWidth(zoom);
+    // Handed over in one batch, in the order they are plotted.
+    std::array<Dot, kLogoColumns * kLogoRows> dots;
+    std::size_t count = 0;
     for (int r = 1; r <= kLogoRows; ++r) {
         for (int c = 1; c <= kLogoColumns; ++c) {
             Colour colour;
@@ -58,10 +63,11 @@ void Viewer::draw()
             default:
                 continue;
             }
-            Picture1.plot(static_cast<float>(zoom * c - 1), static_cast<float>(zoom * r - 1),
-                          colour);
+            dots[count++] = {static_cast<float>(zoom * c - 1), static_cast<float>(zoom * r - 1),
+                             colour};
         }
     }
+    Picture1.plotDots(std::span(dots.data(), count));
 }
 
 void Viewer::clear() { Picture1.clear(); }

@@ -8,6 +8,64 @@
 
 using lumetta::Colour;
 
+namespace {
+
+QRgb plainRgb(Colour colour)
+{
+    return qRgb(lumetta::redOf(colour), lumetta::greenOf(colour), lumetta::blueOf(colour));
+}
+
+// The raster's pixels as plain values, which stay in registers across the
+// stores of a batch of dots, where members would be read again after each.
+struct Pixels
+{
+    QRgb *data;
+    int width;
+    int height;
+};
+
+Pixels pixelsOf(QImage &image)
+{
+    // A row of 32-bit pixels is exactly as long as the image is wide.
+    return {reinterpret_cast<QRgb *>(image.bits()), image.width(), image.height()};
+}
+
+// The part of a dot that lies inside the raster.
+void fillClipped(Pixels pixels, lumetta::DotSpan dot, QRgb value)
+{
+    const int left = std::max(dot.left, 0);
+    const int top = std::max(dot.top, 0);
+    const int right = std::min(dot.left + dot.size, pixels.width);
+    const int bottom = std::min(dot.top + dot.size, pixels.height);
+    QRgb *line = pixels.data + static_cast<std::ptrdiff_t>(top) * pixels.width;
+    for (int row = top; row < bottom; ++row, line += pixels.width)
+        for (int x = left; x < right; ++x)
+            line[x] = value;
+}
+
+// Dots of a size known when compiling: a dot of the zoom's sizes is a few
+// stores, and a loop over a size known only at run time costs more than they.
+template <int Size>
+void fillDots(Pixels pixels, std::span<const lumetta::Dot> dots, QRgb system)
+{
+    for (const lumetta::Dot &dot : dots) {
+        const lumetta::DotSpan span = lumetta::dotSpan(dot.x, dot.y, Size);
+        const QRgb value = lumetta::isSystemColour(dot.colour) ? system : plainRgb(dot.colour);
+        if (span.left < 0 || span.top < 0 || span.left + Size > pixels.width ||
+            span.top + Size > pixels.height) {
+            fillClipped(pixels, span, value);
+            continue;
+        }
+        QRgb *line =
+            pixels.data + static_cast<std::ptrdiff_t>(span.top) * pixels.width + span.left;
+        for (int row = 0; row < Size; ++row, line += pixels.width)
+            for (int x = 0; x < Size; ++x)
+                line[x] = value;
+    }
+}
+
+} // namespace
+
 RasterPictureBox::RasterPictureBox(QWidget *parent) : QWidget(parent)
 {
     // The raster covers every pixel, so nothing behind it needs painting.
@@ -25,7 +83,7 @@ QRgb RasterPictureBox::toRgb(Colour colour) const
 {
     if (lumetta::isSystemColour(colour))
         return backgroundColour().rgb();
-    return qRgb(lumetta::redOf(colour), lumetta::greenOf(colour), lumetta::blueOf(colour));
+    return plainRgb(colour);
 }
 
 void RasterPictureBox::setPenWidth(int pixels)
@@ -35,17 +93,34 @@ void RasterPictureBox::setPenWidth(int pixels)
 
 void RasterPictureBox::plot(float x, float y, Colour colour)
 {
-    const lumetta::DotSpan dot = lumetta::dotSpan(x, y, penWidth);
-    const int left = std::max(dot.left, 0);
-    const int top = std::max(dot.top, 0);
-    const int right = std::min(dot.left + dot.size, image.width());
-    const int bottom = std::min(dot.top + dot.size, image.height());
-    if (left >= right || top >= bottom)
+    fillClipped(pixelsOf(image), lumetta::dotSpan(x, y, penWidth), toRgb(colour));
+    scheduleRepaint();
+}
+
+void RasterPictureBox::plotDots(std::span<const lumetta::Dot> dots)
+{
+    if (dots.empty())
         return;
-    const QRgb value = toRgb(colour);
-    for (int row = top; row < bottom; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        std::fill(line + left, line + right, value);
+    // One detach for the batch, not one per row of every dot.
+    const Pixels pixels = pixelsOf(image);
+    // Every system colour shows as the background, as in plot().
+    const QRgb system = backgroundColour().rgb();
+    switch (penWidth) {
+    case 1:
+        fillDots<1>(pixels, dots, system);
+        break;
+    case 2:
+        fillDots<2>(pixels, dots, system);
+        break;
+    case 3:
+        fillDots<3>(pixels, dots, system);
+        break;
+    case 4:
+        fillDots<4>(pixels, dots, system);
+        break;
+    default:
+        for (const lumetta::Dot &dot : dots)
+            fillClipped(pixels, lumetta::dotSpan(dot.x, dot.y, penWidth), toRgb(dot.colour));
     }
     scheduleRepaint();
 }

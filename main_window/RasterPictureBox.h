@@ -16,6 +16,7 @@ public:
 
     void setPenWidth(int pixels) override;
     void plot(float x, float y, lumetta::Colour colour) override;
+    void plotDots(std::span<const lumetta::Dot> dots) override;
     void clear() override;
     void setBounds(float left, float top, float width, float height) override;
 

@@ -1,7 +1,9 @@
+#include "LogoFile.h"
 #include "RefusedFile.h"
 #include "TempDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -24,4 +26,19 @@ TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADes
          {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol", "broken.nol"})
         expectRefused((dir.path / name).string());
     EXPECT_EQ(openFiles(), filesBefore);
+}
+
+TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEnd)
+{
+    // The kernel's own files say they are empty and are not.
+    const char *path = "/proc/self/mountinfo";
+    struct stat info{};
+    ASSERT_EQ(::stat(path, &info), 0);
+    ASSERT_EQ(info.st_size, 0);
+
+    const lumetta::FilePrefix prefix = lumetta::readFilePrefix(path, 100);
+    ASSERT_TRUE(prefix.ok) << prefix.reason;
+    std::string expected(100, '\0');
+    std::ifstream(path).read(expected.data(), 100);
+    EXPECT_EQ(prefix.bytes, expected);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace lumetta::bench {
+
+// The console output, followed by the table of every figure beside its
+// baseline, its ratio and its target, in Markdown for the README.
+class TableReporter : public benchmark::ConsoleReporter
+{
+public:
+    bool ReportContext(const Context &context) override;
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void Finalize() override;
+
+    // A benchmark stopped with an error: its figure is missing.
+    bool anyFailed() const { return failed; }
+
+private:
+    struct Row
+    {
+        std::string figure;
+        std::string measure;
+        double ours;
+        double baseline;
+        bool hasBaseline;
+        double target;
+    };
+
+    std::vector<Row> rows;
+    std::string machine;
+    bool failed = false;
+};
+
+} // namespace lumetta::bench
