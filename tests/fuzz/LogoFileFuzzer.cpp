@@ -9,47 +9,46 @@
 #include "Viewer.h"
 
 #include <cstdint>
-#include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The file the load action reads, rewritten for each input; in memory where
-// the system has a RAM file system, so that the disk is never the bottleneck.
+// The file the load action reads, rewritten for each input. It lives in
+// memory with no name on any file system, so nothing is left behind however a
+// run ends; the load action opens it again through /proc.
 class ScratchFile
 {
 public:
-    ScratchFile()
+    ScratchFile() : fd(::memfd_create("fuzz.nol", MFD_CLOEXEC))
     {
-        std::string pattern = (::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
-        pattern += "/lumetta-fuzz-XXXXXX";
-        check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch directory");
-        directory = pattern;
+        check(fd >= 0, "cannot make the scratch file");
+        name = std::to_string(fd);
     }
-    ~ScratchFile()
-    {
-        ::unlink((directory + "/" + name).c_str());
-        ::rmdir(directory.c_str());
-    }
+    ~ScratchFile() { ::close(fd); }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
 
     void write(const std::uint8_t *data, std::size_t size) const
     {
-        const int fd = ::open((directory + "/" + name).c_str(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        check(fd >= 0, "cannot write the scratch file");
+        check(::ftruncate(fd, 0) == 0, "cannot empty the scratch file");
+        off_t offset = 0;
         while (size > 0) {
-            const ssize_t n = ::write(fd, data, size);
+            const ssize_t n = ::pwrite(fd, data, size, offset);
             check(n > 0, "cannot write the scratch file");
             data += n;
+            offset += n;
             size -= static_cast<std::size_t>(n);
         }
-        ::close(fd);
     }
 
-    std::string directory;
-    const std::string name = "fuzz.nol";
+    const std::string directory = "/proc/self/fd";
+    std::string name;
+
+private:
+    int fd;
 };
 
 constexpr lumetta::Colour kForeground = lumetta::rgb(255, 0, 0);
