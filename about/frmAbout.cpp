@@ -6,6 +6,7 @@
 #include "GraphicalButton.h"
 #include "Layout.h"
 #include "Pictures.h"
+#include "PixelRect.h"
 #include "SyntheticBoldLabel.h"
 
 #include <QGuiApplication>
@@ -14,12 +15,6 @@
 #include <QScreen>
 
 namespace {
-
-QRect toPixels(const lumetta::TwipRect &r)
-{
-    return {lumetta::toPixels(r.left), lumetta::toPixels(r.top), lumetta::toPixels(r.width),
-            lumetta::toPixels(r.height)};
-}
 
 QColor toQColor(lumetta::Colour c)
 {
@@ -75,7 +70,7 @@ frmAbout::frmAbout(QWidget *parent)
         client));
 
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(toPixels(kPicIcon));
+    picIcon->setGeometry(pixelRect(kPicIcon));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(1);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -86,27 +81,27 @@ frmAbout::frmAbout(QWidget *parent)
     picIcon->setPalette(desktop);
 
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(toPixels(kLblTitle));
+    lblTitle->setGeometry(pixelRect(kLblTitle));
     lblTitle->setTextFormat(Qt::PlainText);
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTitle->setFont(designFont(18, true));
     setTextColour(lblTitle, kTitleColour);
 
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
-    lblDisclaimer->setGeometry(toPixels(kLblDisclaimer));
+    lblDisclaimer->setGeometry(pixelRect(kLblDisclaimer));
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setFont(designFont(9.75, true));
     setTextColour(lblDisclaimer, kDisclaimerColour);
 
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(toPixels(kCmdOK));
+    cmdOK->setGeometry(pixelRect(kCmdOK));
     // Default (Enter); Esc reaches QDialog::reject, which closes as well.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setGeometry(toPixels(kCmdSysInfo));
+    cmdSysInfo->setGeometry(pixelRect(kCmdSysInfo));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
 
     cmdOK->setFocus();

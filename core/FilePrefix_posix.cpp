@@ -48,7 +48,9 @@ FilePrefix readFilePrefix(const std::string &path, std::size_t limit)
     if (file.get() < 0)
         return {false, {}, reasonFor(errno)};
 
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::fstat(file.get(), &info) != 0)
         return {false, {}, reasonFor(errno)};
     if (!S_ISREG(info.st_mode))

@@ -70,7 +70,10 @@ void Viewer::draw()
     Picture1.plotDots(std::span(dots.data(), count));
 }
 
-void Viewer::clear() { Picture1.clear(); }
+void Viewer::clear()
+{
+    Picture1.clear();
+}
 
 Viewer::LoadResult Viewer::load(const std::string &directory, const std::string &fileName)
 {

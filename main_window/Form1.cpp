@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "DesignFont.h"
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
 #include "DirectoryReader.h"
@@ -9,12 +10,12 @@
 #include "MessageBox.h"
 #include "NativeName.h"
 #include "Pictures.h"
+#include "PixelRect.h"
 #include "RasterPictureBox.h"
 #include "Taskbar.h"
 #include "frmAbout.h"
 
 #include <QActionGroup>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
@@ -22,29 +23,6 @@
 #include <filesystem>
 
 namespace {
-
-QRect toPixels(const lumetta::TwipRect &r)
-{
-    return {lumetta::toPixels(r.left), lumetta::toPixels(r.top), lumetta::toPixels(r.width),
-            lumetta::toPixels(r.height)};
-}
-
-// The controls' font: MS Sans Serif at 8 points (at 96 dpi, as all the window's
-// sizes are), small enough that the lists show several entries.
-QFont controlFont()
-{
-#ifndef Q_OS_WIN
-    // Elsewhere the face comes with Wine's fonts, outside the font path (and
-    // as bitmaps only, which the usual font set-up leaves out).
-    static const bool loaded [[maybe_unused]] =
-        QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0;
-#endif
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(lumetta::toPixels(lumetta::layout::kControlFontPoints * 20));
-    return font;
-}
 
 std::string startDirectory()
 {
@@ -65,7 +43,8 @@ Form1::Form1(QWidget *parent)
     using namespace lumetta::layout;
     setWindowTitle(QStringLiteral("LumettaBeta1 by Orvanto"));
     setWindowIcon(eyeIcon());
-    setFont(controlFont());
+    // Small enough that the lists show several entries.
+    setFont(designFont(lumetta::layout::kControlFontPoints));
 
     auto *client = new QWidget;
     client->setFixedSize(lumetta::toPixels(kForm1Client.width),
@@ -73,20 +52,20 @@ Form1::Form1(QWidget *parent)
     setCentralWidget(client);
 
     Frame1 = new QGroupBox(QStringLiteral("Frame1"), client);
-    Frame1->setGeometry(toPixels(kFrame1));
+    Frame1->setGeometry(pixelRect(kFrame1));
     Drive1 = new DriveList(Frame1);
-    Drive1->setGeometry(toPixels(kDrive1));
+    Drive1->setGeometry(pixelRect(kDrive1));
     Dir1 = new DirectoryList(Frame1);
-    Dir1->setGeometry(toPixels(kDir1));
+    Dir1->setGeometry(pixelRect(kDir1));
 
     Frame3 = new QGroupBox(client);
-    Frame3->setGeometry(toPixels(kFrame3));
+    Frame3->setGeometry(pixelRect(kFrame3));
     Picture1->setParent(Frame3);
-    Picture1->setGeometry(toPixels(kPicture1));
+    Picture1->setGeometry(pixelRect(kPicture1));
 
     // File1 lies over the right part of Frame1, in front of it.
     File1 = new FileList(client);
-    File1->setGeometry(toPixels(kFile1));
+    File1->setGeometry(pixelRect(kFile1));
     File1->setPattern("*.nol;*.ngg");
     File1->raise();
 

@@ -45,8 +45,7 @@ void fillClipped(Pixels pixels, lumetta::DotSpan dot, QRgb value)
 
 // Dots of a size known when compiling: a dot of the zoom's sizes is a few
 // stores, and a loop over a size known only at run time costs more than they.
-template <int Size>
-void fillDots(Pixels pixels, std::span<const lumetta::Dot> dots, QRgb system)
+template <int Size> void fillDots(Pixels pixels, std::span<const lumetta::Dot> dots, QRgb system)
 {
     for (const lumetta::Dot &dot : dots) {
         const lumetta::DotSpan span = lumetta::dotSpan(dot.x, dot.y, Size);
@@ -56,8 +55,7 @@ void fillDots(Pixels pixels, std::span<const lumetta::Dot> dots, QRgb system)
             fillClipped(pixels, span, value);
             continue;
         }
-        QRgb *line =
-            pixels.data + static_cast<std::ptrdiff_t>(span.top) * pixels.width + span.left;
+        QRgb *line = pixels.data + static_cast<std::ptrdiff_t>(span.top) * pixels.width + span.left;
         for (int row = 0; row < Size; ++row, line += pixels.width)
             for (int x = 0; x < Size; ++x)
                 line[x] = value;

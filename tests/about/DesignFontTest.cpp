@@ -39,7 +39,8 @@ TEST(DesignFont, SmallSizesAreTheBitmapLookAlikeAndLargeOnesAScalableBoldFace)
          }) {
         SCOPED_TRACE(c.points);
         const QFontInfo shown(designFont(c.points, c.bold));
-        EXPECT_EQ(shown.family() == QStringLiteral("MS Sans Serif"), c.bitmap) << shown.family().toStdString();
+        EXPECT_EQ(shown.family() == QStringLiteral("MS Sans Serif"), c.bitmap)
+            << shown.family().toStdString();
         EXPECT_EQ(shown.pixelSize(), c.pixels);
         if (!c.bitmap) {
             EXPECT_TRUE(shown.bold());

@@ -5,7 +5,7 @@
 #include "LogoText.h"
 #include "MemoryPicture.h"
 #include "RealExample.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "Viewer.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +100,13 @@ TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
         // Cut inside row 14, past the bytes a text line can use.
         {kNggContainer, 100, 20, 1350, ""},
     };
-    TempDir dir;
+    TempDirectory dir;
     unsigned seed = 1;
     for (const Case &c : cases) {
         const Grid grid(c.width, c.height, seed++);
         const std::string cells = grid.cells.substr(0, c.written);
-        const std::string name =
-            dir.write("logo", header(c.container, c.width, c.height) + cells + c.tail);
-        const std::string path = (dir.path / name).string();
+        const std::string path =
+            dir.write("logo", header(c.container, c.width, c.height) + cells + c.tail).string();
         const auto read = lumetta::readLogoLine(path);
         const std::string label = std::string(c.container.signature.substr(0, 3)) + " " +
                                   std::to_string(c.width) + " x " + std::to_string(c.height) +
@@ -133,9 +132,9 @@ TEST(Container, AnyOtherStartOfAFileKeepsTheTextRule)
         {"nol\0\1\0"s + rest, "nol"}, {" NOL\0\1\0"s + rest, " NOL"},
         {"NGG\0\1"s, "NGG"},          {textLogo + "\r\n", textLogo},
     };
-    TempDir dir;
+    TempDirectory dir;
     for (const Case &c : cases) {
-        const auto read = lumetta::readLogoLine((dir.path / dir.write("logo", c.bytes)).string());
+        const auto read = lumetta::readLogoLine(dir.write("logo", c.bytes).string());
         ASSERT_TRUE(read.ok) << read.message;
         EXPECT_EQ(read.line, c.line);
     }
@@ -143,11 +142,12 @@ TEST(Container, AnyOtherStartOfAFileKeepsTheTextRule)
 
 TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
 {
-    TempDir dir;
+    TempDirectory dir;
     MemoryPicture picture;
     lumetta::Viewer viewer(picture);
     viewer.startUp();
-    ASSERT_TRUE(viewer.load(dir.path.string(), dir.write("before.nol", logoLine('1'))).ok);
+    ASSERT_TRUE(
+        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()).ok);
     const std::string lineBefore = viewer.text1();
     const auto pixelsBefore = picture.pixels;
 
@@ -166,10 +166,10 @@ TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
         {header(kNggContainer, 0, 0), "zero"},
     };
     for (const Case &c : cases) {
-        const std::string name = dir.write("broken", c.bytes);
-        const auto result = viewer.load(dir.path.string(), name);
+        const std::string name = dir.write("broken", c.bytes).filename().string();
+        const auto result = viewer.load(dir.native(), name);
         EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.message.find((dir.path / name).string()), std::string::npos)
+        EXPECT_NE(result.message.find((dir.path() / name).string()), std::string::npos)
             << result.message;
         EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
         EXPECT_EQ(viewer.text1(), lineBefore);
@@ -179,19 +179,22 @@ TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
 
 TEST(Container, ASmallLogoPaintsOverThePreviousOneWhichShowsAroundIt)
 {
-    TempDir dir;
+    TempDirectory dir;
     MemoryPicture picture;
     lumetta::Viewer viewer(picture);
     viewer.startUp();
     viewer.setZoomFactor(1);
-    ASSERT_TRUE(viewer.load(dir.path.string(), dir.write("before.nol", logoLine('1'))).ok);
+    ASSERT_TRUE(
+        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()).ok);
     const std::size_t clearsBefore = picture.count(MemoryPicture::Call::Clear);
 
     const Grid grid(30, 5, 7);
-    ASSERT_TRUE(viewer
-                    .load(dir.path.string(),
-                          dir.write("small.ngg", header(kNggContainer, 30, 5) + grid.cells))
-                    .ok);
+    ASSERT_TRUE(
+        viewer
+            .load(dir.native(), dir.write("small.ngg", header(kNggContainer, 30, 5) + grid.cells)
+                                    .filename()
+                                    .string())
+            .ok);
     std::string wrong;
     for (int r = 1; r <= kLogoRows; ++r) {
         for (int c = 1; c <= kLogoColumns; ++c) {

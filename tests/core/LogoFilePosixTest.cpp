@@ -1,6 +1,6 @@
 #include "LogoFile.h"
 #include "RefusedFile.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,12 +11,12 @@ namespace fs = std::filesystem;
 
 TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADescriptor)
 {
-    TempDir dir;
+    TempDirectory dir;
     dir.write("empty.nol", "");
-    fs::create_directory(dir.path / "folder.nol");
-    ASSERT_EQ(::mkfifo((dir.path / "fifo.nol").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", dir.path / "zero.nol");
-    fs::create_symlink(dir.path / "nowhere", dir.path / "broken.nol");
+    fs::create_directory(dir.path() / "folder.nol");
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.nol").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.path() / "zero.nol");
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "broken.nol");
 
     const auto openFiles = [] {
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
@@ -24,7 +24,7 @@ TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADes
     const auto filesBefore = openFiles();
     for (const char *name :
          {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol", "broken.nol"})
-        expectRefused((dir.path / name).string());
+        expectRefused((dir.path() / name).string());
     EXPECT_EQ(openFiles(), filesBefore);
 }
 
@@ -32,7 +32,9 @@ TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEnd)
 {
     // The kernel's own files say they are empty and are not.
     const char *path = "/proc/self/mountinfo";
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(path, &info), 0);
     ASSERT_EQ(info.st_size, 0);
 

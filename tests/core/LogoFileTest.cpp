@@ -3,7 +3,7 @@
 #include "LogoText.h"
 #include "MemoryPicture.h"
 #include "RefusedFile.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "Viewer.h"
 
 #include <filesystem>
@@ -55,22 +55,22 @@ TEST(JoinPath, PutsExactlyOneSeparatorBetweenDirectoryAndName)
 
 TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
 {
-    TempDir dir;
+    TempDirectory dir;
     const std::string line = logoLine('1');
     dir.write("a.nol", line + "0000\r\nsecond line");
-    auto read = lumetta::readLogoLine((dir.path / "a.nol").string());
+    auto read = lumetta::readLogoLine((dir.path() / "a.nol").string());
     ASSERT_TRUE(read.ok) << read.message;
     EXPECT_EQ(read.line, line);
 
     // Without a CR the line is the whole file, but only its first 1019 bytes
     // are ever read or held.
     dir.write("long.nol", std::string(5000, '1'));
-    read = lumetta::readLogoLine((dir.path / "long.nol").string());
+    read = lumetta::readLogoLine((dir.path() / "long.nol").string());
     ASSERT_TRUE(read.ok) << read.message;
     EXPECT_EQ(read.line, std::string(lumetta::kLogoLineUsefulLength, '1'));
 
     // A sparse 256 MiB file: its NUL bytes end the line after the first byte.
-    const fs::path huge = dir.path / "huge.nol";
+    const fs::path huge = dir.path() / "huge.nol";
     std::ofstream(huge).put('0');
     fs::resize_file(huge, 256u << 20);
     read = lumetta::readLogoLine(huge.string());
@@ -80,27 +80,27 @@ TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
 
 TEST(ReadLogoLine, RefusesAMissingOrEmptyFileAndAFolderWithAMessageNamingIt)
 {
-    TempDir dir;
+    TempDirectory dir;
     dir.write("empty.nol", "");
-    fs::create_directory(dir.path / "folder.nol");
+    fs::create_directory(dir.path() / "folder.nol");
     for (const char *name : {"missing.nol", "empty.nol", "folder.nol"})
-        expectRefused((dir.path / name).string());
+        expectRefused((dir.path() / name).string());
 }
 
 TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
 {
-    TempDir dir;
+    TempDirectory dir;
     MemoryPicture picture;
     lumetta::Viewer viewer(picture);
     viewer.startUp();
 
     dir.write("full.nol", logoLine('1') + "\r\n");
     dir.write("part.ngg", withCell(logoLine('0'), 72, 14, 'x').substr(0, 100) + "\r\n");
-    ASSERT_TRUE(viewer.load(dir.path.string(), "full.nol").ok);
+    ASSERT_TRUE(viewer.load(dir.native(), "full.nol").ok);
     const auto full = picture.pixels;
     EXPECT_EQ(picture.at(2, 2), viewer.colore1piano());
 
-    ASSERT_TRUE(viewer.load(dir.path.string() + lumetta::kPathSeparator, "part.ngg").ok);
+    ASSERT_TRUE(viewer.load(dir.native() + lumetta::kPathSeparator, "part.ngg").ok);
     EXPECT_EQ(picture.at(2, 2), viewer.coloreSfondo()) << "cell (1, 1) is a 0 now";
     EXPECT_EQ(picture.at(215, 41), viewer.colore1piano()) << "cell (72, 14) keeps the old logo";
     EXPECT_EQ(picture.count(MemoryPicture::Call::Clear), 1u) << "loading never clears";
@@ -109,7 +109,7 @@ TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
     const auto pixelsBefore = picture.pixels;
     dir.write("empty.nol", "");
     for (const char *name : {"empty.nol", "gone.nol"}) {
-        const auto result = viewer.load(dir.path.string(), name);
+        const auto result = viewer.load(dir.native(), name);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.message.empty());
         EXPECT_EQ(viewer.text1(), lineBefore);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-using lumetta::CellValue;
 using lumetta::cellPosition;
+using lumetta::CellValue;
 using lumetta::cellValue;
 
 TEST(LogoLine, CornerCellsComeFromTheirCharacterPositions)

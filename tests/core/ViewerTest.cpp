@@ -1,6 +1,7 @@
+#include "Viewer.h"
+
 #include "LogoText.h"
 #include "MemoryPicture.h"
-#include "Viewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "Form1.h"
+
 #include "LogoText.h"
 #include "OpenMessages.h"
 #include "RasterPictureBox.h"

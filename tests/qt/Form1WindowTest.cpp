@@ -3,6 +3,7 @@
 #include "FileList.h"
 #include "Form1.h"
 #include "Layout.h"
+#include "PixelRect.h"
 #include "RasterPictureBox.h"
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
@@ -16,15 +17,6 @@
 
 namespace layout = lumetta::layout;
 using lumetta::toPixels;
-
-namespace {
-
-QRect pixels(const lumetta::TwipRect &r)
-{
-    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
-}
-
-} // namespace
 
 TEST(Form1Window, IsAFixedDialogFrameWithACloseBoxOnly)
 {
@@ -63,7 +55,7 @@ TEST(Form1Window, EveryControlIsAtItsPlace)
                            Place{"File1", form.file1(), client, layout::kFile1},
                            Place{"Frame3", form.frame3(), client, layout::kFrame3}}) {
         EXPECT_EQ(p.control->parentWidget(), p.container) << p.name;
-        EXPECT_EQ(p.control->geometry(), pixels(p.rect)) << p.name;
+        EXPECT_EQ(p.control->geometry(), pixelRect(p.rect)) << p.name;
         EXPECT_TRUE(p.control->isVisible()) << p.name;
     }
     EXPECT_EQ(form.picture1()->parentWidget(), form.frame3());

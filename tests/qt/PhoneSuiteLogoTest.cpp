@@ -1,7 +1,7 @@
 #include "FileList.h"
 #include "Form1.h"
 #include "RealExample.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "WindowHelpers.h"
 
 #include <QTest>
@@ -13,11 +13,12 @@ using lumetta::rgb;
 
 TEST(PhoneSuiteLogo, TheRealExampleSelectedInFile1ShowsItsPenguinAndWord)
 {
-    TempDir dir;
-    fs::copy_file(fs::path(kRealExampleDirectory) / kRealExampleName, dir.path / kRealExampleName);
+    TempDirectory dir;
+    fs::copy_file(fs::path(kRealExampleDirectory) / kRealExampleName,
+                  dir.path() / kRealExampleName);
     Form1 form;
     form.show();
-    form.dir1()->setPath(dir.path.string());
+    form.dir1()->setPath(dir.native());
     ASSERT_TRUE(waitForLists(form));
     FileList *file1 = form.file1();
     ASSERT_EQ(shownFiles(file1), QStringList{QString::fromStdString(kRealExampleName)});

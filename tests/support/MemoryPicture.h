@@ -61,7 +61,10 @@ public:
         pixels.assign(static_cast<std::size_t>(width * height), kBackground);
     }
 
-    lumetta::Colour at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    lumetta::Colour at(int x, int y) const
+    {
+        return pixels[static_cast<std::size_t>(y * width + x)];
+    }
 
     std::size_t count(Call call) const
     {

@@ -4,7 +4,7 @@
 #include "HklmKeys.h"
 #include "RecordingMessageSink.h"
 #include "SysInfoLauncher.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "WindowsFileProbe.h"
 #include "WindowsProgramStarter.h"
 #include "WindowsRegistry.h"
@@ -69,8 +69,8 @@ std::vector<std::string> recordOfRun(const fs::path &tool)
 struct Situation
 {
     HklmKeys keys{{kMsinfoKey, kLocationKey}};
-    TempDir dir;
-    fs::path folder = dir.path / "Info di sistema";
+    TempDirectory dir;
+    fs::path folder = dir.path() / "Info di sistema";
     WatchedStarter starter;
     RecordingMessageSink sink;
 
@@ -78,7 +78,7 @@ struct Situation
     {
         fs::create_directory(folder);
         // What an unquoted command line would start instead of the tool.
-        fs::copy_file(standIn(), dir.path / "Info.exe");
+        fs::copy_file(standIn(), dir.path() / "Info.exe");
     }
 
     fs::path placeTool(const std::string &name) const
