@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "SyntheticBoldLabel.h"
+#include "Taskbar.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -124,4 +125,12 @@ void frmAbout::paintEvent(QPaintEvent *)
         const int top = lumetta::toPixels(kLine1From[i].y);
         painter.fillRect(QRect(left, top, right - left, kLine1Width[i]), toQColor(kLine1Colour[i]));
     }
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    // Being owned by Form1 keeps it out of the taskbar on Windows only; some
+    // X11 taskbars still list a dialog.
+    keepOutOfTaskbar(this);
+    QDialog::showEvent(event);
 }
