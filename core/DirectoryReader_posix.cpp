@@ -98,9 +98,7 @@ bool DirectoryReader::next(DirectoryEntry &entry)
 
 EntryType DirectoryReader::lookUp(const std::string &name)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (!native->dir || ::fstatat(::dirfd(native->dir), name.c_str(), &info, 0) != 0)
         return EntryType::Other;
     return typeOf(info.st_mode);

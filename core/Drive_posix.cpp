@@ -33,9 +33,7 @@ std::map<std::string, std::string> labelsByDevice()
 
 bool isDirectory(const std::string &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -48,9 +48,7 @@ FilePrefix readFilePrefix(const std::string &path, std::size_t limit)
     if (file.get() < 0)
         return {false, {}, reasonFor(errno)};
 
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(file.get(), &info) != 0)
         return {false, {}, reasonFor(errno)};
     if (!S_ISREG(info.st_mode))
