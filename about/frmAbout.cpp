@@ -1,10 +1,10 @@
 #include "frmAbout.h"
 
+#include "AboutLayout.h"
 #include "Colour.h"
 #include "DesignFont.h"
 #include "DesktopColour.h"
 #include "GraphicalButton.h"
-#include "Layout.h"
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "SyntheticBoldLabel.h"
@@ -60,7 +60,7 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowTitle(QStringLiteral("Informazioni su ") + QGuiApplication::applicationName() +
                    QStringLiteral(" by QUARO"));
     setWindowIcon(mouseIcon());
-    setFont(designFont(8));
+    setFont(designFont(kControlFontPoints));
 
     const QSize client(lumetta::toPixels(kAboutClient.width),
                        lumetta::toPixels(kAboutClient.height));

@@ -1,3 +1,4 @@
+#include "DirectoryPath.h"
 #include "FullLogo.h"
 #include "LogoFile.h"
 #include "PeakMemory.h"

@@ -1,5 +1,5 @@
 #include "FirstPaintReporter.h"
-#include "Layout.h"
+#include "ZoomLayout.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,5 @@
 #include "DirectoryPath.h"
 
-#include "LogoFile.h"
-
 namespace lumetta {
 namespace {
 
@@ -19,6 +17,17 @@ std::size_t rootLength(std::string_view path)
 }
 
 } // namespace
+
+std::string joinPath(std::string_view directory, std::string_view fileName)
+{
+    std::string full(directory);
+    const bool endsInSeparator =
+        !full.empty() && (full.back() == kPathSeparator || full.back() == '/');
+    if (!endsInSeparator)
+        full += kPathSeparator;
+    full += fileName;
+    return full;
+}
 
 std::vector<std::string> pathChain(std::string_view path)
 {

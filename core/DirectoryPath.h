@@ -6,6 +6,16 @@
 
 namespace lumetta {
 
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// Directory and file name with exactly one separator between them; a root
+// such as "/" or "C:\" already ends in one.
+std::string joinPath(std::string_view directory, std::string_view fileName);
+
 // The directories from the root of an absolute path down to the path itself:
 // "/a/b" gives "/", "/a", "/a/b"; "C:\a" gives "C:\", "C:\a". Doubled and
 // trailing separators are dropped.

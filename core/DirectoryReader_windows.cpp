@@ -1,5 +1,5 @@
+#include "DirectoryPath.h"
 #include "DirectoryReader.h"
-#include "LogoFile.h"
 #include "SystemError.h"
 
 #include <string_view>

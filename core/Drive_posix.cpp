@@ -1,6 +1,6 @@
+#include "DirectoryPath.h"
 #include "DirectoryReader.h"
 #include "Drive.h"
-#include "LogoFile.h"
 #include "MountTable.h"
 
 #include <climits>

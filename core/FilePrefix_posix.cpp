@@ -1,4 +1,4 @@
-#include "LogoFile.h"
+#include "FilePrefix.h"
 #include "SystemError.h"
 
 #include <algorithm>

@@ -1,22 +1,12 @@
 #include "LogoFile.h"
 
+#include "FilePrefix.h"
 #include "LogoContainer.h"
 #include "LogoLine.h"
 
 #include <algorithm>
 
 namespace lumetta {
-
-std::string joinPath(std::string_view directory, std::string_view fileName)
-{
-    std::string full(directory);
-    const bool endsInSeparator =
-        !full.empty() && (full.back() == kPathSeparator || full.back() == '/');
-    if (!endsInSeparator)
-        full += kPathSeparator;
-    full += fileName;
-    return full;
-}
 
 std::string_view firstLine(std::string_view bytes)
 {

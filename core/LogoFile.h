@@ -6,31 +6,9 @@
 
 namespace lumetta {
 
-#ifdef _WIN32
-inline constexpr char kPathSeparator = '\\';
-#else
-inline constexpr char kPathSeparator = '/';
-#endif
-
-// Directory and file name with exactly one separator between them; a root
-// such as "/" or "C:\" already ends in one.
-std::string joinPath(std::string_view directory, std::string_view fileName);
-
 // The first line of a file's bytes: up to the first CR (a lone LF does not end
 // it), cut at the first NUL, which a logo line cannot hold.
 std::string_view firstLine(std::string_view bytes);
-
-struct FilePrefix
-{
-    bool ok = false;
-    std::string bytes;
-    // Italian, for the user; empty when ok.
-    std::string reason;
-};
-
-// Up to `limit` bytes from the start of a regular file. Anything else (a FIFO,
-// a device, a directory) is refused without being read, so nothing can block.
-FilePrefix readFilePrefix(const std::string &path, std::size_t limit);
 
 struct LogoRead
 {

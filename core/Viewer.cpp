@@ -1,8 +1,9 @@
 #include "Viewer.h"
 
-#include "Layout.h"
+#include "DirectoryPath.h"
 #include "LogoFile.h"
 #include "LogoLine.h"
+#include "ZoomLayout.h"
 
 #include <algorithm>
 #include <array>

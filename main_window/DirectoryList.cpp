@@ -1,8 +1,7 @@
 #include "DirectoryList.h"
 
 #include "DirectoryPath.h"
-#include "LogoFile.h"
-#include "NativeName.h"
+#include "DisplayName.h"
 #include "ScanRunner.h"
 
 #include <QKeyEvent>

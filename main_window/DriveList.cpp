@@ -1,6 +1,6 @@
 #include "DriveList.h"
 
-#include "NativeName.h"
+#include "DisplayName.h"
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent), source(lumetta::listDrives)
 {

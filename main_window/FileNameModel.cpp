@@ -1,6 +1,6 @@
 #include "FileNameModel.h"
 
-#include "NativeName.h"
+#include "DisplayName.h"
 
 void FileNameModel::setNames(std::vector<std::string> newNames)
 {

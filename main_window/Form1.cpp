@@ -4,11 +4,11 @@
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
 #include "DirectoryReader.h"
+#include "DisplayName.h"
 #include "DriveList.h"
 #include "FileList.h"
-#include "Layout.h"
+#include "Form1Layout.h"
 #include "MessageBox.h"
-#include "NativeName.h"
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
@@ -44,7 +44,7 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QStringLiteral("LumettaBeta1 by Orvanto"));
     setWindowIcon(eyeIcon());
     // Small enough that the lists show several entries.
-    setFont(designFont(lumetta::layout::kControlFontPoints));
+    setFont(designFont(kControlFontPoints));
 
     auto *client = new QWidget;
     client->setFixedSize(lumetta::toPixels(kForm1Client.width),

@@ -1,6 +1,6 @@
 #include "RasterPictureBox.h"
 
-#include "Layout.h"
+#include "Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,3 +1,4 @@
+#include "FilePrefix.h"
 #include "LogoFile.h"
 #include "RefusedFile.h"
 #include "TempDirectory.h"

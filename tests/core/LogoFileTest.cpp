@@ -1,5 +1,6 @@
 #include "LogoFile.h"
 
+#include "DirectoryPath.h"
 #include "LogoText.h"
 #include "MemoryPicture.h"
 #include "RefusedFile.h"

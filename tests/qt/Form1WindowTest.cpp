@@ -2,7 +2,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "Form1.h"
-#include "Layout.h"
+#include "Form1Layout.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
 #include "TempDirectory.h"

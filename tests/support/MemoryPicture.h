@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layout.h"
 #include "PictureBox.h"
+#include "Twips.h"
 
 #include <algorithm>
 #include <functional>

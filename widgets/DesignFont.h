@@ -7,3 +7,6 @@
 // it has, and a scalable sans serif of the same build beyond them. Bitmap
 // faces have no bold: SyntheticBoldLabel overstrikes them as Windows does.
 QFont designFont(qreal points, bool bold = false);
+
+// The controls' font size, in points, in both windows.
+inline constexpr int kControlFontPoints = 8;
