@@ -38,14 +38,14 @@ void bareRead(const char *path)
 // The load action as File1's click runs it, without the draw.
 void loadAction(const bench::ScratchDir &dir, const std::string &fileName)
 {
-    LogoRead read = readLogoLine(joinPath(dir.path().string(), fileName));
+    Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
     benchmark::DoNotOptimize(read);
 }
 
 bool loadsFullLine(const bench::ScratchDir &dir, const std::string &fileName)
 {
-    const LogoRead read = readLogoLine(joinPath(dir.path().string(), fileName));
-    return read.ok && read.line == bench::fullLogoLine();
+    const Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
+    return read.ok() && read.value() == bench::fullLogoLine();
 }
 
 void load(benchmark::State &state)

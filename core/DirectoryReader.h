@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lumetta {
@@ -33,9 +36,9 @@ public:
     DirectoryReader(const DirectoryReader &) = delete;
     DirectoryReader &operator=(const DirectoryReader &) = delete;
 
-    bool ok() const { return failure.empty(); }
-    // Italian, for the user; empty while ok.
-    const std::string &reason() const { return failure; }
+    bool ok() const { return !problem; }
+    // Only when !ok().
+    const Failure &failure() const { return *problem; }
 
     // The next entry other than "." and ".."; false at the end or on a
     // failure (then !ok()).
@@ -46,8 +49,11 @@ public:
 
 private:
     struct Native;
+    void fail(SystemError error);
+
+    std::string directory;
     std::unique_ptr<Native> native;
-    std::string failure;
+    std::optional<Failure> problem;
 };
 
 } // namespace lumetta

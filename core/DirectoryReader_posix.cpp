@@ -1,5 +1,4 @@
 #include "DirectoryReader.h"
-#include "SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,18 +8,6 @@
 
 namespace lumetta {
 namespace {
-
-std::string reasonFor(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return "la cartella non esiste più";
-    case ENOTDIR:
-        return "non è una cartella";
-    default:
-        return systemErrorReason(error);
-    }
-}
 
 EntryType typeOf(mode_t mode)
 {
@@ -38,20 +25,26 @@ struct DirectoryReader::Native
     DIR *dir = nullptr;
 };
 
-DirectoryReader::DirectoryReader(const std::string &directory) : native(new Native)
+DirectoryReader::DirectoryReader(const std::string &directory)
+    : directory(directory), native(new Native)
 {
     // O_NONBLOCK keeps a FIFO put where a directory was from blocking the open.
     const int fd =
         ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        failure = reasonFor(errno);
+        fail(errno);
         return;
     }
     native->dir = ::fdopendir(fd);
     if (!native->dir) {
-        failure = reasonFor(errno);
+        fail(errno);
         ::close(fd);
     }
+}
+
+void DirectoryReader::fail(SystemError error)
+{
+    problem = systemFailure(error, Subject::Folder, directory);
 }
 
 DirectoryReader::~DirectoryReader()
@@ -69,7 +62,7 @@ bool DirectoryReader::next(DirectoryEntry &entry)
         const dirent *d = ::readdir(native->dir);
         if (!d) {
             if (errno != 0)
-                failure = reasonFor(errno);
+                fail(errno);
             return false;
         }
         const char *name = d->d_name;

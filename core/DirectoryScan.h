@@ -24,7 +24,8 @@ public:
     DirectoryScan(const std::string &directory, Select select, std::string patterns = "*");
 
     bool ok() const { return reader.ok(); }
-    const std::string &reason() const { return reader.reason(); }
+    // Only when !ok().
+    const Failure &failure() const { return reader.failure(); }
     // The whole directory has been read and sorted, or reading it failed.
     bool finished() const { return !ok() || (atEnd && runs.size() <= 1); }
 

@@ -43,13 +43,13 @@ std::size_t containerBytesNeeded(const LogoContainer &container, std::string_vie
            size.width * std::min(size.height, static_cast<std::size_t>(kLogoRows));
 }
 
-ContainerLine containerLine(const LogoContainer &container, std::string_view bytes)
+Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes)
 {
     if (bytes.size() < container.headerLength)
-        return {false, {}, "l'intestazione è incompleta"};
+        return Failure{FailureKind::IncompleteHeader};
     const Size size = sizeOf(container, bytes);
     if (size.width == 0 || size.height == 0)
-        return {false, {}, "il logo ha larghezza o altezza zero"};
+        return Failure{FailureKind::ZeroSize};
 
     // The lead names the layout, so the line tells where it came from.
     std::string line(container.signature.substr(0, 3));
@@ -62,7 +62,7 @@ ContainerLine containerLine(const LogoContainer &container, std::string_view byt
             line += inside ? cellCharacter(cells[at]) : ' ';
         }
     }
-    return {true, std::move(line), {}};
+    return line;
 }
 
 } // namespace lumetta

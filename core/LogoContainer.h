@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,18 +34,11 @@ const LogoContainer *containerOf(std::string_view bytes);
 // most 14 rows of the logo's width. Just the header while that is incomplete.
 std::size_t containerBytesNeeded(const LogoContainer &container, std::string_view bytes);
 
-struct ContainerLine
-{
-    bool ok = false;
-    std::string line;
-    // Italian, for the user; empty when ok.
-    std::string reason;
-};
-
 // The cells of a container as a logo line in the text layout, so that the one
 // draw action paints both. Cells outside the logo's width and height, missing
 // because the file is short, or holding a byte other than "0" and "1" get a
 // space, which carries no value; cells beyond 72 x 14 are dropped.
-ContainerLine containerLine(const LogoContainer &container, std::string_view bytes);
+// A header cut short or a size of 0 is a failure whose path the caller fills in.
+Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes);
 
 } // namespace lumetta

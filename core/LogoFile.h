@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,17 +12,9 @@ namespace lumetta {
 // it), cut at the first NUL, which a logo line cannot hold.
 std::string_view firstLine(std::string_view bytes);
 
-struct LogoRead
-{
-    bool ok = false;
-    std::string line;
-    // The message for the user when !ok, naming the file and the reason.
-    std::string message;
-};
-
 // The logo line of a file: its first line, or, for a file in a phone suite's
 // container, its cells put in the text layout. Only the bytes a draw can use
 // are read, so a huge file costs no more than a small one.
-LogoRead readLogoLine(const std::string &path);
+Result<std::string> readLogoLine(const std::string &path);
 
 } // namespace lumetta

@@ -10,9 +10,14 @@ using SystemError = unsigned long; // GetLastError()
 using SystemError = int; // errno
 #endif
 
-// The reason for a failed system call, in Italian for the user, for the
-// errors that read the same whatever was being opened. What is missing when
-// a name is not found, a file or a folder, the caller words itself.
-std::string systemErrorReason(SystemError error);
+enum class Subject;
+enum class FailureKind;
+
+// What a system error means for a file or a folder: gone, not a folder, or
+// another refusal.
+FailureKind failureKindOf(SystemError error, Subject subject);
+
+// The reason for a failed system call, in Italian for the user.
+std::string systemErrorReason(SystemError error, Subject subject);
 
 } // namespace lumetta

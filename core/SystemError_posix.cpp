@@ -1,3 +1,4 @@
+#include "Failure.h"
 #include "SystemError.h"
 
 #include <cerrno>
@@ -5,9 +6,30 @@
 
 namespace lumetta {
 
-std::string systemErrorReason(SystemError error)
+FailureKind failureKindOf(SystemError error, Subject subject)
 {
     switch (error) {
+    case ENOENT:
+        return FailureKind::NotFound;
+    case ENOTDIR:
+        return FailureKind::NotAFolder;
+    case EISDIR:
+        return subject == Subject::File ? FailureKind::IsAFolder : FailureKind::System;
+    default:
+        return FailureKind::System;
+    }
+}
+
+std::string systemErrorReason(SystemError error, Subject subject)
+{
+    switch (error) {
+    case ENOENT:
+        return subject == Subject::File ? "il file non esiste" : "la cartella non esiste più";
+    case ENOTDIR:
+        // For a file, a folder on its path has been replaced: the file is gone.
+        return subject == Subject::File ? "il file non esiste" : "non è una cartella";
+    case EISDIR:
+        return "è una cartella";
     case EACCES:
     case EPERM:
         return "accesso negato";
@@ -17,6 +39,22 @@ std::string systemErrorReason(SystemError error)
         return "troppi collegamenti simbolici";
     case ENOMEDIUM:
         return "l'unità non è pronta";
+    case EIO:
+        return "errore di input/output";
+    case ENOTCONN:
+        return "il file system non è più collegato";
+    case EMFILE:
+        return "troppi file aperti dal programma";
+    case ENFILE:
+        return "troppi file aperti nel sistema";
+    case ESTALE:
+        return "il riferimento al file non è più valido";
+    case ENODEV:
+        return "il dispositivo non esiste";
+    case ENXIO:
+        return "il dispositivo non è disponibile";
+    case ETIMEDOUT:
+        return "il tempo di attesa è scaduto";
     default:
         return std::string("errore di lettura (") + std::strerror(error) + ")";
     }

@@ -76,14 +76,14 @@ void Viewer::clear()
     Picture1.clear();
 }
 
-Viewer::LoadResult Viewer::load(const std::string &directory, const std::string &fileName)
+Result<void> Viewer::load(const std::string &directory, const std::string &fileName)
 {
-    LogoRead read = readLogoLine(joinPath(directory, fileName));
-    if (!read.ok)
-        return {false, std::move(read.message)};
-    Text1 = std::move(read.line);
+    Result<std::string> read = readLogoLine(joinPath(directory, fileName));
+    if (!read.ok())
+        return read.failure();
+    Text1 = std::move(read).value();
     draw();
-    return {true, {}};
+    return {};
 }
 
 } // namespace lumetta

@@ -2,6 +2,7 @@
 
 #include "Colour.h"
 #include "PictureBox.h"
+#include "Result.h"
 
 #include <cstdint>
 #include <string>
@@ -44,14 +45,9 @@ public:
     // The clear action (Command3).
     void clear();
 
-    struct LoadResult
-    {
-        bool ok;
-        std::string message;
-    };
     // Reads the logo line of directory/fileName into Text1 and draws it.
     // On failure Text1 and the picture stay exactly as they were.
-    LoadResult load(const std::string &directory, const std::string &fileName);
+    Result<void> load(const std::string &directory, const std::string &fileName);
 
 private:
     void zoomChange();

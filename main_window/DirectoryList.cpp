@@ -38,11 +38,8 @@ bool DirectoryList::setPath(const std::string &newDirectory)
 {
     if (newDirectory == directory)
         return true;
-    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Subdirectories)) {
-        error = QString::fromStdString(scan->reason());
+    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Subdirectories))
         return false;
-    }
-    error.clear();
     directory = newDirectory;
 
     clear();
@@ -70,6 +67,11 @@ bool DirectoryList::isFilling() const
     return scan->isRunning();
 }
 
+const lumetta::Failure &DirectoryList::failure() const
+{
+    return scan->failure();
+}
+
 std::string DirectoryList::entryPath(const QTreeWidgetItem *item)
 {
     return item->data(0, kPathRole).toByteArray().toStdString();
@@ -78,8 +80,7 @@ std::string DirectoryList::entryPath(const QTreeWidgetItem *item)
 void DirectoryList::scanFinished(bool ok)
 {
     if (!ok) {
-        error = QString::fromStdString(scan->reason());
-        emit failed(error);
+        emit failed(scan->failure());
         return;
     }
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -96,7 +97,7 @@ void DirectoryList::open(QTreeWidgetItem *item)
         return;
     const std::string target = entryPath(item);
     if (!setPath(target))
-        emit openFailed(displayName(target), error);
+        emit openFailed(scan->failure());
 }
 
 void DirectoryList::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "Failure.h"
+
 #include <QTreeWidget>
 #include <string>
 
@@ -19,10 +20,11 @@ public:
 
     // Moves to directory and raises pathChanged(). The path it already has
     // raises nothing. When directory cannot be read this returns false, tells
-    // why in errorString() and changes nothing.
+    // why in failure() and changes nothing.
     bool setPath(const std::string &directory);
     const std::string &path() const { return directory; }
-    QString errorString() const { return error; }
+    // Why the last setPath() or reading failed.
+    const lumetta::Failure &failure() const;
     bool isFilling() const;
 
     // The directory an entry stands for.
@@ -33,10 +35,10 @@ public:
 signals:
     void pathChanged();
     // Opening an entry failed; the list is as it was.
-    void openFailed(const QString &directory, const QString &reason);
+    void openFailed(const lumetta::Failure &failure);
     void filled();
     // Reading the subdirectories failed after the directory had opened.
-    void failed(const QString &reason);
+    void failed(const lumetta::Failure &failure);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -50,5 +52,4 @@ private:
     ScanRunner *scan;
     std::string directory;
     QTreeWidgetItem *current = nullptr;
-    QString error;
 };

@@ -1,9 +1,11 @@
 #include "FileList.h"
 
 #include "FileNameModel.h"
+#include "FilePattern.h"
 #include "ScanRunner.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 FileList::FileList(QWidget *parent)
     : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this))
@@ -19,12 +21,10 @@ FileList::FileList(QWidget *parent)
 
 bool FileList::setPath(const std::string &newDirectory)
 {
-    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Files, pattern)) {
-        error = QString::fromStdString(scan->reason());
+    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Files, pattern))
         return false;
-    }
-    error.clear();
     directory = newDirectory;
+    goneName.reset();
     names->setNames({});
     scan->run();
     return true;
@@ -38,12 +38,46 @@ bool FileList::isFilling() const
 void FileList::scanFinished(bool ok)
 {
     if (!ok) {
-        error = QString::fromStdString(scan->reason());
-        emit failed(error);
+        emit failed(scan->failure());
         return;
     }
     names->setNames(scan->takeNames());
+    if (goneName) {
+        markAfter(*goneName);
+        goneName.reset();
+    }
     emit filled();
+}
+
+bool FileList::relistWithout(const std::string &name)
+{
+    if (!setPath(directory))
+        return false;
+    // A small folder is read at once; a larger one marks when it is read.
+    if (isFilling())
+        goneName = name;
+    else
+        markAfter(name);
+    return true;
+}
+
+void FileList::markAfter(const std::string &gone)
+{
+    const int rows = count();
+    if (rows == 0)
+        return;
+    int row = 0;
+    while (row < rows && !lumetta::nameLess(gone, name(row)))
+        ++row;
+    quiet = true;
+    selectionModel()->setCurrentIndex(names->index(std::min(row, rows - 1)),
+                                      QItemSelectionModel::ClearAndSelect);
+    quiet = false;
+}
+
+const lumetta::Failure &FileList::failure() const
+{
+    return scan->failure();
 }
 
 int FileList::count() const
@@ -65,7 +99,7 @@ std::string FileList::fileName() const
 void FileList::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QListView::selectionChanged(selected, deselected);
-    if (!selected.isEmpty())
+    if (!selected.isEmpty() && !quiet)
         emit fileSelected();
 }
 

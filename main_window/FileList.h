@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QListView>
-#include <QString>
+#include <optional>
 #include <string>
 
 class FileNameModel;
@@ -21,12 +23,18 @@ public:
     void setPattern(std::string patterns) { pattern = std::move(patterns); }
 
     // Lists directory. When it cannot be read this returns false, tells why
-    // in errorString() and changes nothing. A large directory fills from the
+    // in failure() and changes nothing. A large directory fills from the
     // event loop; filled() says when the list is complete.
     bool setPath(const std::string &directory);
     const std::string &path() const { return directory; }
-    QString errorString() const { return error; }
+    // Why the last setPath() or reading failed.
+    const lumetta::Failure &failure() const;
     bool isFilling() const;
+
+    // Lists the folder again after name has gone from it, and then marks the
+    // name that follows it, or the last one, without loading it. False, with
+    // nothing changed, when the folder cannot be read any more.
+    bool relistWithout(const std::string &name);
 
     int count() const;
     // The name's bytes as the system gives them.
@@ -38,7 +46,7 @@ signals:
     void fileSelected();
     void filled();
     // Reading the directory failed after it had opened.
-    void failed(const QString &reason);
+    void failed(const lumetta::Failure &failure);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -48,10 +56,14 @@ protected:
 
 private:
     void scanFinished(bool ok);
+    void markAfter(const std::string &gone);
 
     FileNameModel *names;
     ScanRunner *scan;
     std::string pattern = "*";
     std::string directory;
-    QString error;
+    // The name that left the list while it is read again.
+    std::optional<std::string> goneName;
+    // Set while the list marks a name itself: nothing is loaded.
+    bool quiet = false;
 };

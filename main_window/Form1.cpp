@@ -4,8 +4,8 @@
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
 #include "DirectoryReader.h"
-#include "DisplayName.h"
 #include "DriveList.h"
+#include "FailureText.h"
 #include "FileList.h"
 #include "Form1Layout.h"
 #include "MessageBox.h"
@@ -75,10 +75,8 @@ Form1::Form1(QWidget *parent)
 
     connect(Drive1, &DriveList::driveChanged, this, &Form1::driveChanged);
     connect(Dir1, &DirectoryList::pathChanged, this, &Form1::directoryChanged);
-    connect(Dir1, &DirectoryList::openFailed, this, [this](const QString &dir, const QString &why) {
-        showMessage(this,
-                    QStringLiteral("Impossibile aprire la cartella \"%1\": %2.").arg(dir, why),
-                    QMessageBox::Warning);
+    connect(Dir1, &DirectoryList::openFailed, this, [this](const lumetta::Failure &failure) {
+        report(lumetta::Action::OpenFolder, failure);
         // Nothing changes, unless the directory shown has gone as well.
         settleOn(Dir1->path(), {});
     });
@@ -86,12 +84,7 @@ Form1::Form1(QWidget *parent)
     connect(File1, &FileList::failed, this, &Form1::listFailed);
     connect(Dir1, &DirectoryList::filled, this, &Form1::listFilled);
     connect(File1, &FileList::filled, this, &Form1::listFilled);
-    connect(File1, &FileList::fileSelected, this, [this] {
-        // A name that no longer loads may have gone, or its folder with it:
-        // the lists show again what is there.
-        if (!loadLogo(Dir1->path(), File1->fileName()))
-            relist();
-    });
+    connect(File1, &FileList::fileSelected, this, &Form1::fileSelected);
     connect(Picture1, &RasterPictureBox::clicked, this, [this] { state.draw(); });
 
     state.startUp();
@@ -201,19 +194,31 @@ void Form1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
-bool Form1::loadLogo(const std::string &directory, const std::string &fileName)
+void Form1::report(lumetta::Action action, const lumetta::Failure &failure)
 {
-    const lumetta::Viewer::LoadResult result = state.load(directory, fileName);
-    if (!result.ok)
-        showMessage(this, displayName(result.message), QMessageBox::Warning);
-    return result.ok;
+    showMessage(this, failureText(action, failure), QMessageBox::Warning);
 }
 
-void Form1::relist()
+bool Form1::loadLogo(const std::string &directory, const std::string &fileName)
 {
-    const std::string shown = Dir1->path();
-    if (!File1->setPath(shown))
-        settleOn(shown, shown);
+    const lumetta::Result<void> loaded = state.load(directory, fileName);
+    if (!loaded.ok())
+        report(lumetta::Action::ReadLogo, loaded.failure());
+    return loaded.ok();
+}
+
+void Form1::fileSelected()
+{
+    const std::string directory = Dir1->path();
+    const std::string name = File1->fileName();
+    const lumetta::Result<void> loaded = state.load(directory, name);
+    if (loaded.ok())
+        return;
+    report(lumetta::Action::ReadLogo, loaded.failure());
+    // A name that is still there keeps the list as it is, so the keys go on
+    // from it; one that has gone leaves the list, or its folder the lists.
+    if (lumetta::isGone(loaded.failure()) && !File1->relistWithout(name))
+        settleOn(directory, directory);
 }
 
 void Form1::driveChanged()
@@ -221,10 +226,7 @@ void Form1::driveChanged()
     const std::string drive = Drive1->drive();
     if (Dir1->setPath(drive))
         return;
-    showMessage(this,
-                QStringLiteral("Impossibile aprire l'unità \"%1\": %2.")
-                    .arg(displayName(drive), Dir1->errorString()),
-                QMessageBox::Warning);
+    report(lumetta::Action::OpenDrive, Dir1->failure());
     Drive1->showDriveOf(Dir1->path());
 }
 
@@ -233,19 +235,16 @@ void Form1::directoryChanged()
     if (settling)
         return;
     if (!File1->setPath(Dir1->path())) {
-        listFailed(File1->errorString());
+        listFailed(File1->failure());
         return;
     }
     Drive1->showDriveOf(Dir1->path());
 }
 
-void Form1::listFailed(const QString &reason)
+void Form1::listFailed(const lumetta::Failure &failure)
 {
     const std::string failed = Dir1->path();
-    showMessage(this,
-                QStringLiteral("Impossibile leggere la cartella \"%1\": %2.")
-                    .arg(displayName(failed), reason),
-                QMessageBox::Warning);
+    report(lumetta::Action::ReadFolder, failure);
     settleOn(lastGood, failed);
 }
 
@@ -262,9 +261,11 @@ void Form1::settleOn(const std::string &preferred, const std::string &failed)
     for (auto candidate = chain.rbegin(); candidate != chain.rend(); ++candidate) {
         if (*candidate == failed)
             continue;
+        // The lists stay on a folder they show while it can still be read.
         const bool shown = Dir1->path() == *candidate && File1->path() == *candidate;
-        if (shown ? lumetta::DirectoryReader(*candidate).ok()
-                  : Dir1->setPath(*candidate) && File1->setPath(*candidate))
+        if (shown && lumetta::DirectoryReader(*candidate).ok())
+            break;
+        if (!shown && Dir1->setPath(*candidate) && File1->setPath(*candidate))
             break;
     }
     settling = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureMessage.h"
 #include "Viewer.h"
 
 #include <QMainWindow>
@@ -42,10 +43,10 @@ private:
     void applyClassicLook();
     void driveChanged();
     void directoryChanged();
-    void listFailed(const QString &reason);
+    void fileSelected();
+    void listFailed(const lumetta::Failure &failure);
     void listFilled();
-    // Lists the shown folder again, or the nearest one above it that is left.
-    void relist();
+    void report(lumetta::Action action, const lumetta::Failure &failure);
     // Puts the three lists on the deepest directory of preferred's chain
     // that can be read, leaving out failed; the lists keep what they show
     // when that is still readable.

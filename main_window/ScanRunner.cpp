@@ -21,12 +21,12 @@ bool ScanRunner::open(const std::string &directory, lumetta::DirectoryScan::Sele
 {
     auto opened = std::make_unique<lumetta::DirectoryScan>(directory, select, patterns);
     if (!opened->ok()) {
-        failure = opened->reason();
+        problem = opened->failure();
         return false;
     }
     timer.stop();
     scan = std::move(opened);
-    failure.clear();
+    problem.reset();
     return true;
 }
 
@@ -42,7 +42,8 @@ void ScanRunner::step()
     if (!scan || !scan->readFor(kSlice))
         return;
     timer.stop();
-    failure = scan->reason();
+    if (!scan->ok())
+        problem = scan->failure();
     emit finished(scan->ok());
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class ScanRunner : public QObject
 public:
     explicit ScanRunner(QObject *parent = nullptr);
 
-    // Opens the directory without reading it yet. On failure reason() tells
+    // Opens the directory without reading it yet. On failure failure() tells
     // why, and a scan that is under way goes on.
     bool open(const std::string &directory, lumetta::DirectoryScan::Select select,
               const std::string &patterns = "*");
@@ -26,7 +27,8 @@ public:
     void run();
 
     bool isRunning() const { return timer.isActive(); }
-    const std::string &reason() const { return failure; }
+    // Why the last open or scan failed.
+    const lumetta::Failure &failure() const { return *problem; }
     std::vector<std::string> takeNames();
 
 signals:
@@ -37,5 +39,5 @@ private:
 
     std::unique_ptr<lumetta::DirectoryScan> scan;
     QTimer timer;
-    std::string failure;
+    std::optional<lumetta::Failure> problem;
 };

@@ -1,5 +1,6 @@
 #include "DirectoryScan.h"
 
+#include "FailureMessage.h"
 #include "FilePattern.h"
 #include "TempDirectory.h"
 
@@ -23,7 +24,7 @@ std::vector<std::string> scanAll(const std::string &directory, Select select,
     DirectoryScan scan(directory, select, patterns);
     while (!scan.readFor(std::chrono::milliseconds(50))) {
     }
-    EXPECT_TRUE(scan.ok()) << scan.reason();
+    EXPECT_TRUE(scan.ok());
     return scan.takeNames();
 }
 
@@ -106,7 +107,7 @@ TEST(DirectoryScan, ADirectoryThatCannotBeReadFailsAtOnceWithAReason)
                           Case{dir.path() / "plain.nol", "non è una cartella"}}) {
         DirectoryScan scan(c.path.string(), Select::Files, "*.nol");
         EXPECT_FALSE(scan.ok()) << c.path;
-        EXPECT_EQ(scan.reason(), c.reason) << c.path;
+        EXPECT_EQ(lumetta::failureReason(scan.failure()), c.reason) << c.path;
         EXPECT_TRUE(scan.readFor(std::chrono::milliseconds(1)));
         EXPECT_TRUE(scan.takeNames().empty());
     }

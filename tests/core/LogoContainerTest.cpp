@@ -1,5 +1,6 @@
 #include "LogoContainer.h"
 
+#include "FailureTextOf.h"
 #include "LogoFile.h"
 #include "LogoLine.h"
 #include "LogoText.h"
@@ -64,12 +65,12 @@ std::string header(const LogoContainer &container, int width, int height)
     return bytes;
 }
 
-std::string allCells(const lumetta::LogoRead &read, const Grid &grid, std::size_t written)
+std::string allCells(const std::string &line, const Grid &grid, std::size_t written)
 {
     std::string wrong;
     for (int r = 1; r <= kLogoRows; ++r)
         for (int c = 1; c <= kLogoColumns; ++c)
-            if (lumetta::cellValue(read.line, c, r) != grid.expected(c, r, written))
+            if (lumetta::cellValue(line, c, r) != grid.expected(c, r, written))
                 wrong += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
     return wrong;
 }
@@ -111,9 +112,9 @@ TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
         const std::string label = std::string(c.container.signature.substr(0, 3)) + " " +
                                   std::to_string(c.width) + " x " + std::to_string(c.height) +
                                   ", " + std::to_string(cells.size()) + " cells";
-        ASSERT_TRUE(read.ok) << label << ": " << read.message;
-        EXPECT_EQ(allCells(read, grid, cells.size()), "") << label;
-        EXPECT_EQ(read.line.find('\0'), std::string::npos) << label;
+        ASSERT_TRUE(read.ok()) << label << ": " << loadMessage(read.failure());
+        EXPECT_EQ(allCells(read.value(), grid, cells.size()), "") << label;
+        EXPECT_EQ(read.value().find('\0'), std::string::npos) << label;
     }
 }
 
@@ -135,8 +136,8 @@ TEST(Container, AnyOtherStartOfAFileKeepsTheTextRule)
     TempDirectory dir;
     for (const Case &c : cases) {
         const auto read = lumetta::readLogoLine(dir.write("logo", c.bytes).string());
-        ASSERT_TRUE(read.ok) << read.message;
-        EXPECT_EQ(read.line, c.line);
+        ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+        EXPECT_EQ(read.value(), c.line);
     }
 }
 
@@ -147,7 +148,7 @@ TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
     lumetta::Viewer viewer(picture);
     viewer.startUp();
     ASSERT_TRUE(
-        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()).ok);
+        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()));
     const std::string lineBefore = viewer.text1();
     const auto pixelsBefore = picture.pixels;
 
@@ -168,10 +169,10 @@ TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
     for (const Case &c : cases) {
         const std::string name = dir.write("broken", c.bytes).filename().string();
         const auto result = viewer.load(dir.native(), name);
-        EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.message.find((dir.path() / name).string()), std::string::npos)
-            << result.message;
-        EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+        ASSERT_FALSE(result.ok());
+        const std::string message = loadMessage(result.failure());
+        EXPECT_NE(message.find((dir.path() / name).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(viewer.text1(), lineBefore);
         EXPECT_EQ(picture.pixels, pixelsBefore);
     }
@@ -185,16 +186,13 @@ TEST(Container, ASmallLogoPaintsOverThePreviousOneWhichShowsAroundIt)
     viewer.startUp();
     viewer.setZoomFactor(1);
     ASSERT_TRUE(
-        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()).ok);
+        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()));
     const std::size_t clearsBefore = picture.count(MemoryPicture::Call::Clear);
 
     const Grid grid(30, 5, 7);
-    ASSERT_TRUE(
-        viewer
-            .load(dir.native(), dir.write("small.ngg", header(kNggContainer, 30, 5) + grid.cells)
-                                    .filename()
-                                    .string())
-            .ok);
+    ASSERT_TRUE(viewer.load(
+        dir.native(),
+        dir.write("small.ngg", header(kNggContainer, 30, 5) + grid.cells).filename().string()));
     std::string wrong;
     for (int r = 1; r <= kLogoRows; ++r) {
         for (int c = 1; c <= kLogoColumns; ++c) {
@@ -214,7 +212,7 @@ TEST(Container, TheRealExampleShowsItsPenguinAndWord)
     MemoryPicture picture;
     lumetta::Viewer viewer(picture);
     viewer.startUp();
-    ASSERT_TRUE(viewer.load(kRealExampleDirectory, kRealExampleName).ok);
+    ASSERT_TRUE(viewer.load(kRealExampleDirectory, kRealExampleName));
     for (const KnownCell &cell : kRealExampleCells) {
         const lumetta::Colour expected = cell.set ? viewer.colore1piano() : viewer.coloreSfondo();
         EXPECT_EQ(picture.at(3 * cell.column - 1, 3 * cell.row - 1), expected)

@@ -39,9 +39,9 @@ TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEnd)
     ASSERT_EQ(::stat(path, &info), 0);
     ASSERT_EQ(info.st_size, 0);
 
-    const lumetta::FilePrefix prefix = lumetta::readFilePrefix(path, 100);
-    ASSERT_TRUE(prefix.ok) << prefix.reason;
+    const auto prefix = lumetta::readFilePrefix(path, 100);
+    ASSERT_TRUE(prefix.ok());
     std::string expected(100, '\0');
     std::ifstream(path).read(expected.data(), 100);
-    EXPECT_EQ(prefix.bytes, expected);
+    EXPECT_EQ(prefix.value(), expected);
 }

@@ -1,6 +1,7 @@
 #include "LogoFile.h"
 
 #include "DirectoryPath.h"
+#include "FailureTextOf.h"
 #include "LogoText.h"
 #include "MemoryPicture.h"
 #include "RefusedFile.h"
@@ -60,23 +61,23 @@ TEST(ReadLogoLine, ReadsOnlyWhatTheCellsCanUse)
     const std::string line = logoLine('1');
     dir.write("a.nol", line + "0000\r\nsecond line");
     auto read = lumetta::readLogoLine((dir.path() / "a.nol").string());
-    ASSERT_TRUE(read.ok) << read.message;
-    EXPECT_EQ(read.line, line);
+    ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+    EXPECT_EQ(read.value(), line);
 
     // Without a CR the line is the whole file, but only its first 1019 bytes
     // are ever read or held.
     dir.write("long.nol", std::string(5000, '1'));
     read = lumetta::readLogoLine((dir.path() / "long.nol").string());
-    ASSERT_TRUE(read.ok) << read.message;
-    EXPECT_EQ(read.line, std::string(lumetta::kLogoLineUsefulLength, '1'));
+    ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+    EXPECT_EQ(read.value(), std::string(lumetta::kLogoLineUsefulLength, '1'));
 
     // A sparse 256 MiB file: its NUL bytes end the line after the first byte.
     const fs::path huge = dir.path() / "huge.nol";
     std::ofstream(huge).put('0');
     fs::resize_file(huge, 256u << 20);
     read = lumetta::readLogoLine(huge.string());
-    ASSERT_TRUE(read.ok) << read.message;
-    EXPECT_EQ(read.line, "0");
+    ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+    EXPECT_EQ(read.value(), "0");
 }
 
 TEST(ReadLogoLine, RefusesAMissingOrEmptyFileAndAFolderWithAMessageNamingIt)
@@ -97,11 +98,11 @@ TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
 
     dir.write("full.nol", logoLine('1') + "\r\n");
     dir.write("part.ngg", withCell(logoLine('0'), 72, 14, 'x').substr(0, 100) + "\r\n");
-    ASSERT_TRUE(viewer.load(dir.native(), "full.nol").ok);
+    ASSERT_TRUE(viewer.load(dir.native(), "full.nol"));
     const auto full = picture.pixels;
     EXPECT_EQ(picture.at(2, 2), viewer.colore1piano());
 
-    ASSERT_TRUE(viewer.load(dir.native() + lumetta::kPathSeparator, "part.ngg").ok);
+    ASSERT_TRUE(viewer.load(dir.native() + lumetta::kPathSeparator, "part.ngg"));
     EXPECT_EQ(picture.at(2, 2), viewer.coloreSfondo()) << "cell (1, 1) is a 0 now";
     EXPECT_EQ(picture.at(215, 41), viewer.colore1piano()) << "cell (72, 14) keeps the old logo";
     EXPECT_EQ(picture.count(MemoryPicture::Call::Clear), 1u) << "loading never clears";
@@ -111,8 +112,8 @@ TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
     dir.write("empty.nol", "");
     for (const char *name : {"empty.nol", "gone.nol"}) {
         const auto result = viewer.load(dir.native(), name);
-        EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.message.empty());
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(loadMessage(result.failure()).find(name), std::string::npos);
         EXPECT_EQ(viewer.text1(), lineBefore);
         EXPECT_EQ(picture.pixels, pixelsBefore);
     }

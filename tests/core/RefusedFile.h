@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailureTextOf.h"
 #include "LogoFile.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 inline void expectRefused(const std::string &path)
 {
     const auto read = lumetta::readLogoLine(path);
-    EXPECT_FALSE(read.ok) << path;
-    EXPECT_NE(read.message.find(path), std::string::npos) << read.message;
-    EXPECT_TRUE(read.line.empty()) << path;
+    ASSERT_FALSE(read.ok()) << path;
+    const std::string message = loadMessage(read.failure());
+    EXPECT_NE(message.find(path), std::string::npos) << message;
 }

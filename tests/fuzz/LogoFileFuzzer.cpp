@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string lineBefore = viewer.text1();
     const std::vector<lumetta::Colour> pixelsBefore = picture.pixels;
 
-    const lumetta::Viewer::LoadResult result = viewer.load(file.directory, file.name);
-    if (!result.ok) {
-        check(!result.message.empty(), "a failed load gave no message");
+    const lumetta::Result<void> result = viewer.load(file.directory, file.name);
+    if (!result.ok()) {
+        check(!lumetta::failureReason(result.failure()).empty(), "a failed load gave no reason");
         check(viewer.text1() == lineBefore, "a failed load changed the logo line");
         check(picture.pixels == pixelsBefore, "a failed load changed the picture");
         return 0;

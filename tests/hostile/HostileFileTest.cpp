@@ -134,8 +134,9 @@ struct HostileFiles : ::testing::Test
         return -1;
     }
 
-    // Both lists on one folder that exists, File1 holding just its logo files.
-    void expectListsShowTheirFolder()
+    // Both lists on one folder that exists, File1 holding just its logo files
+    // and, where a failed load left it listed, the name that is no logo file.
+    void expectListsShowTheirFolder(const std::string &kept = {})
     {
         ASSERT_TRUE(waitForLists(form));
         const std::string shown = form.dir1()->path();
@@ -145,7 +146,12 @@ struct HostileFiles : ::testing::Test
         for (int row = 0; row < form.file1()->count(); ++row)
             listed.push_back(form.file1()->name(row));
         std::sort(listed.begin(), listed.end());
-        EXPECT_EQ(listed, logoFilesIn(shown));
+        std::vector<std::string> expected = logoFilesIn(shown);
+        if (!kept.empty() && std::find(expected.begin(), expected.end(), kept) == expected.end()) {
+            expected.push_back(kept);
+            std::sort(expected.begin(), expected.end());
+        }
+        EXPECT_EQ(listed, expected);
     }
 
     // One action, measured from the input event to the last event it left
@@ -181,7 +187,12 @@ struct HostileFiles : ::testing::Test
         closeMessages();
         EXPECT_TRUE(waitForLists(form));
         EXPECT_EQ(openDescriptors(), descriptorsBefore) << "a file descriptor was left open";
-        expectListsShowTheirFolder();
+        // A name that failed but is still there stays listed, so that the
+        // keys go on from it.
+        const fs::path failed = fs::path(form.dir1()->path()) / fs::path(named).filename();
+        std::error_code error;
+        const bool stays = !expected.reason.empty() && fs::exists(failed, error);
+        expectListsShowTheirFolder(stays ? failed.filename().string() : std::string());
         return text;
     }
 
@@ -237,16 +248,18 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         std::string name;
         std::function<void(const fs::path &)> make;
         std::string reason;
+        // Still there, so still listed until the folder is listed again.
+        bool stays;
     };
     const std::vector<Case> cases = {
         {"x.nol", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "non è un file normale"},
+         "non è un file normale", true},
         {"z.nol", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
-         "non è un file normale"},
-        {"d.ngg", [](const fs::path &p) { fs::create_directory(p); }, "è una cartella"},
+         "non è un file normale", true},
+        {"d.ngg", [](const fs::path &p) { fs::create_directory(p); }, "è una cartella", true},
         {"broken.nol", [](const fs::path &p) { fs::create_symlink(p.string() + "-gone", p); },
-         "il file non esiste"},
-        {"removed.nol", [](const fs::path &) {}, "il file non esiste"},
+         "il file non esiste", false},
+        {"removed.nol", [](const fs::path &) {}, "il file non esiste", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,8 +269,9 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         showFolder(dir.native());
         fs::remove(path);
         c.make(path);
+        const int row = rowOf(c.name);
         click(c.name, message(c.reason));
-        EXPECT_EQ(rowOf(c.name), -1) << "still listed";
+        EXPECT_EQ(rowOf(c.name), c.stays ? row : -1);
 
         // Found so when the folder is listed.
         showFolder(dir.native());

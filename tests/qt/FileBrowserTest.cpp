@@ -1,5 +1,6 @@
 #include "DirectoryList.h"
 #include "DriveList.h"
+#include "FailureMessage.h"
 #include "FileList.h"
 #include "Form1.h"
 #include "LogoText.h"
@@ -258,7 +259,7 @@ TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
 
     EXPECT_FALSE(list.setPath((dir.path() / "gone").string()));
-    EXPECT_EQ(list.errorString(), QStringLiteral("la cartella non esiste più"));
+    EXPECT_EQ(lumetta::failureReason(list.failure()), "la cartella non esiste più");
     EXPECT_EQ(list.path(), dir.native());
     EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SystemError.h"
+
+#include <string>
+
+namespace lumetta {
+
+// What a failed action was about: the same system error reads differently
+// for a file and for a folder.
+enum class Subject
+{
+    File,
+    Folder,
+};
+
+enum class FailureKind
+{
+    // The name is not there (any more).
+    NotFound,
+    // A part of the path, or the folder itself, is not a folder.
+    NotAFolder,
+    // A file was asked for and a folder is there.
+    IsAFolder,
+    // A FIFO, a device or a socket: refused without reading.
+    NotARegularFile,
+    Empty,
+    // A phone suite's container whose header is cut short.
+    IncompleteHeader,
+    // A container that gives its logo a width or height of 0.
+    ZeroSize,
+    // Any other refusal of the system, told by its error.
+    System,
+};
+
+// Why an action on a file or a folder failed. Callers decide by the kind;
+// the words for the user are composed from it in one place (FailureMessage).
+struct Failure
+{
+    FailureKind kind = FailureKind::System;
+    Subject subject = Subject::File;
+    // The system's own error where it gave one, else 0.
+    SystemError error = 0;
+    // The system's bytes of the name the action was on.
+    std::string path = {};
+};
+
+// The failure a system error means for path.
+Failure systemFailure(SystemError error, Subject subject, std::string path);
+
+// True when the name itself, or its folder, is no longer there.
+constexpr bool isGone(const Failure &failure)
+{
+    return failure.kind == FailureKind::NotFound || failure.kind == FailureKind::NotAFolder;
+}
+
+} // namespace lumetta

@@ -1,0 +1,46 @@
+#include "FailureMessage.h"
+
+namespace lumetta {
+
+std::string failureReason(const Failure &failure)
+{
+    switch (failure.kind) {
+    case FailureKind::IsAFolder:
+        return "è una cartella";
+    case FailureKind::NotARegularFile:
+        return "non è un file normale";
+    case FailureKind::Empty:
+        return "il file è vuoto";
+    case FailureKind::IncompleteHeader:
+        return "l'intestazione è incompleta";
+    case FailureKind::ZeroSize:
+        return "il logo ha larghezza o altezza zero";
+    case FailureKind::NotFound:
+    case FailureKind::NotAFolder:
+    case FailureKind::System:
+        break;
+    }
+    return systemErrorReason(failure.error, failure.subject);
+}
+
+std::string failureMessage(Action action, const Failure &failure, const NameDecoder &decode)
+{
+    const char *opening = "";
+    switch (action) {
+    case Action::ReadLogo:
+        opening = "Impossibile leggere il logo \"";
+        break;
+    case Action::OpenDrive:
+        opening = "Impossibile aprire l'unità \"";
+        break;
+    case Action::OpenFolder:
+        opening = "Impossibile aprire la cartella \"";
+        break;
+    case Action::ReadFolder:
+        opening = "Impossibile leggere la cartella \"";
+        break;
+    }
+    return opening + decode(failure.path) + "\": " + failureReason(failure) + ".";
+}
+
+} // namespace lumetta
