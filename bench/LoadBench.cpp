@@ -6,6 +6,7 @@
 #include "SideBySide.h"
 
 #include <array>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>

@@ -2,6 +2,8 @@
 
 #include "DisplayName.h"
 
+#include <utility>
+
 void FileNameModel::setNames(std::vector<std::string> newNames)
 {
     beginResetModel();
