@@ -37,6 +37,32 @@ bool matchesOne(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
+// "*" and a literal tail, as file lists are filtered: the tail compared at
+// the end of the name, with none of the general match's back-tracking.
+bool isSuffixPattern(std::string_view pattern)
+{
+    return pattern.size() > 1 && pattern[0] == '*' &&
+           pattern.find_first_of("*?", 1) == std::string_view::npos;
+}
+
+bool endsWithFolded(std::string_view name, std::string_view tail)
+{
+    if (name.size() < tail.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - tail.size());
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (folded(end[i]) != folded(tail[i]))
+            return false;
+    return true;
+}
+
+bool matchesOneOf(std::string_view name, std::string_view pattern)
+{
+    if (isSuffixPattern(pattern))
+        return endsWithFolded(name, pattern.substr(1));
+    return matchesOne(name, pattern);
+}
+
 } // namespace
 
 bool matchesPattern(std::string_view name, std::string_view patterns)
@@ -44,7 +70,7 @@ bool matchesPattern(std::string_view name, std::string_view patterns)
     while (true) {
         const std::size_t end = patterns.find(';');
         const std::string_view one = patterns.substr(0, end);
-        if (!one.empty() && matchesOne(name, one))
+        if (!one.empty() && matchesOneOf(name, one))
             return true;
         if (end == std::string_view::npos)
             return false;

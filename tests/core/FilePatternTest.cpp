@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"abcbd", "a*bd", true}, PatternCase{"abcbe", "a*bd", false},
                       PatternCase{"abc", "x;;abc", true}, PatternCase{"abc", "", false},
                       PatternCase{"abc", ";", false}, PatternCase{"aXbXc", "a*b*c", true},
-                      PatternCase{"ab", "a**b", true}));
+                      PatternCase{"ab", "a**b", true}, PatternCase{"nol", "*.nol", false},
+                      PatternCase{"a.nOl", "*.?OL", true}, PatternCase{"a.nol", "*.?x", false},
+                      PatternCase{"x", "*x", true}, PatternCase{"ax", "*X;*.nol", true},
+                      PatternCase{"a.no", "*?.nol", false}));
 
 TEST(NameOrder, IgnoresCaseAndStillOrdersEveryPair)
 {
