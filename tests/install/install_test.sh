@@ -44,11 +44,14 @@ share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml"
 
-# Staged: every file under DESTDIR, nothing at the prefix itself, no caches.
+# Staged: every file under DESTDIR, and nothing written at the prefix itself,
+# though its data folders exist as on a live system: no caches built there.
 prefix=$tmp/prefix
+mkdir -p "$prefix/share/mime" "$prefix/share/applications" "$prefix/share/icons/hicolor"
 DESTDIR=$tmp/stage "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 root=$tmp/stage$prefix
-[ ! -e "$prefix" ] || fail "the staged install wrote outside DESTDIR"
+outside=$(find "$prefix" -type f)
+[ -z "$outside" ] || fail "the staged install wrote outside DESTDIR: $outside"
 installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$expected_files" ] ||
     fail "installed files differ from the list:"$'\n'"$(diff <(echo "$expected_files") <(echo "$installed") || true)"
