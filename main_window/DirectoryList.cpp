@@ -2,6 +2,7 @@
 
 #include "DirectoryPath.h"
 #include "DisplayName.h"
+#include "Pictures.h"
 #include "ScanRunner.h"
 
 #include <QKeyEvent>
@@ -43,7 +44,7 @@ bool DirectoryList::setPath(const std::string &newDirectory)
     directory = newDirectory;
 
     clear();
-    const QIcon opened = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon opened = openFolderIcon();
     QTreeWidgetItem *parent = nullptr;
     for (const std::string &ancestor : lumetta::pathChain(directory)) {
         QTreeWidgetItem *item = entry(ancestor, opened);
@@ -83,7 +84,7 @@ void DirectoryList::scanFinished(bool ok)
         emit failed(scan->failure());
         return;
     }
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon closed = closedFolderIcon();
     QList<QTreeWidgetItem *> children;
     for (const std::string &name : scan->takeNames())
         children << entry(lumetta::joinPath(directory, name), closed);

@@ -21,6 +21,16 @@ QIcon eyeIcon()
     return iconOf("eye", {16, 32});
 }
 
+QIcon closedFolderIcon()
+{
+    return iconOf("folder-closed", {16, 32});
+}
+
+QIcon openFolderIcon()
+{
+    return iconOf("folder-open", {16, 32});
+}
+
 QIcon mouseIcon()
 {
     return iconOf("mouse", {16, 32});

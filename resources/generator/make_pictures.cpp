@@ -2,7 +2,9 @@
 //   make_pictures OUTPUT_DIRECTORY
 // The icons are plain pixel art in the 16 colours of the VGA palette (the
 // 48 x 48 logo is smoothed), written as XPM so they can also be edited by
-// hand; the background and the button picture are 24-bit PNG.
+// hand; the background and the button picture are 24-bit PNG. The eye is
+// also written for the desktop's icon theme: PNG up to 256 pixels (smoothed
+// above 32) and SVG.
 
 #include <QBuffer>
 #include <QColor>
@@ -12,12 +14,13 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
-#include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -27,8 +30,9 @@ constexpr QRgb kVga[16]{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x8000
                         0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 namespace vga {
-const QColor black(kVga[0]), maroon(kVga[1]), green(kVga[2]), navy(kVga[4]), teal(kVga[6]),
-    silver(kVga[7]), grey(kVga[8]), yellow(kVga[11]), fuchsia(kVga[13]), white(kVga[15]);
+const QColor black(kVga[0]), maroon(kVga[1]), green(kVga[2]), olive(kVga[3]), navy(kVga[4]),
+    teal(kVga[6]), silver(kVga[7]), grey(kVga[8]), yellow(kVga[11]), fuchsia(kVga[13]),
+    white(kVga[15]);
 } // namespace vga
 
 QRgb nearestVga(QRgb pixel)
@@ -75,11 +79,13 @@ struct Pixels : QPainter
         scale(image->width() / 32.0, image->height() / 32.0);
     }
 
-    void fill(const QPainterPath &path, const QColor &inside, const QColor &outline)
+    // A width of 0 draws outlines one pixel wide at every size; any other is
+    // in units of the 32-unit grid.
+    void fill(const QPainterPath &path, const QColor &inside, const QColor &outline,
+              double width = 0.0)
     {
-        // One pixel wide at every size.
-        QPen pen(outline, 0.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(true);
+        QPen pen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(width == 0.0);
         setPen(pen);
         setBrush(inside);
         drawPath(path);
@@ -93,32 +99,137 @@ QPainterPath ellipse(double x, double y, double w, double h)
     return path;
 }
 
-// The eye of the main window, on a 32-unit grid.
+// The eye of the main window on a 32-unit grid, kept as shapes so that the
+// pixel sizes, the smooth large sizes and the scalable picture all draw the
+// same one: the white of the eye between the lids, what is seen through them,
+// and the lashes.
+struct Shape
+{
+    QPainterPath path;
+    QColor inside, outline;
+};
+
+struct EyeDesign
+{
+    QPainterPath lids;
+    std::vector<Shape> seen; // clipped to the lids
+    std::vector<QLineF> lashes;
+};
+
+const EyeDesign &eyeDesign()
+{
+    static const EyeDesign design = [] {
+        EyeDesign d;
+        d.lids.moveTo(1.5, 16);
+        d.lids.quadTo(16, 1, 30.5, 16);
+        d.lids.quadTo(16, 31, 1.5, 16);
+        d.seen = {{ellipse(9, 8.5, 14, 15), vga::teal, vga::navy},
+                  {ellipse(11.5, 11, 9, 10), vga::green, vga::green},
+                  {ellipse(13, 12.5, 6, 7), vga::black, vga::black},
+                  {ellipse(17, 12, 2.5, 2.5), vga::white, vga::white}};
+        d.lashes = {{8.0, 10.0, 6.0, 6.5},
+                    {13.0, 8.0, 12.5, 4.0},
+                    {19.0, 8.0, 19.5, 4.0},
+                    {24.0, 10.0, 26.0, 6.5}};
+        return d;
+    }();
+    return design;
+}
+
+// Up to 32 pixels the eye is pixel art with one-pixel lines; larger, it is
+// smoothed and its lines are one grid unit wide, as in the scalable picture.
 QImage eye(int size)
 {
+    const EyeDesign &design = eyeDesign();
+    const bool smooth = size > 32;
+    const double line = smooth ? 1.0 : 0.0;
     QImage image = blank(size);
-    Pixels p(&image);
-    QPainterPath almond;
-    almond.moveTo(1.5, 16);
-    almond.quadTo(16, 1, 30.5, 16);
-    almond.quadTo(16, 31, 1.5, 16);
-    p.fill(almond, vga::white, vga::black);
-    p.setClipPath(almond);
-    p.fill(ellipse(9, 8.5, 14, 15), vga::teal, vga::navy);
-    p.fill(ellipse(11.5, 11, 9, 10), vga::green, vga::green);
-    p.fill(ellipse(13, 12.5, 6, 7), vga::black, vga::black);
-    p.fill(ellipse(17, 12, 2.5, 2.5), vga::white, vga::white);
+    Pixels p(&image, smooth);
+    p.fill(design.lids, vga::white, vga::black, line);
+    p.setClipPath(design.lids);
+    for (const Shape &shape : design.seen)
+        p.fill(shape.path, shape.inside, shape.outline, line);
     p.setClipping(false);
-    // Lashes on the upper lid.
-    QPen lash(vga::black, 0.0);
-    lash.setCosmetic(true);
+    QPen lash(vga::black, line, Qt::SolidLine, smooth ? Qt::RoundCap : Qt::SquareCap);
+    lash.setCosmetic(!smooth);
     p.setPen(lash);
-    for (const auto &[x1, y1, x2, y2] : {std::array{8.0, 10.0, 6.0, 6.5},
-                                         {13.0, 8.0, 12.5, 4.0},
-                                         {19.0, 8.0, 19.5, 4.0},
-                                         {24.0, 10.0, 26.0, 6.5}})
-        p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    for (const QLineF &l : design.lashes)
+        p.drawLine(l);
     return image;
+}
+
+QString svgNumber(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString svgPoint(double x, double y)
+{
+    return svgNumber(x) + ' ' + svgNumber(y);
+}
+
+// SVG path data of a painter path; a figure that ends where it began is
+// closed, as the painter fills it.
+QString svgPath(const QPainterPath &path)
+{
+    QString d;
+    QPointF start;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            d += 'M' + svgPoint(e.x, e.y);
+            start = e;
+        } else if (e.isLineTo()) {
+            d += 'L' + svgPoint(e.x, e.y);
+        } else if (e.isCurveTo()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+            d += 'C' + svgPoint(e.x, e.y) + ' ' + svgPoint(c2.x, c2.y) + ' ' +
+                 svgPoint(end.x, end.y);
+            i += 2;
+        }
+        const bool figureEnds = i + 1 == path.elementCount() || path.elementAt(i + 1).isMoveTo();
+        if (figureEnds && QPointF(path.elementAt(i)) == start)
+            d += 'Z';
+    }
+    return d;
+}
+
+QString svgShape(const QPainterPath &path, const QColor &inside, const QColor &outline)
+{
+    return QStringLiteral("<path d=\"%1\" fill=\"%2\" stroke=\"%3\"/>\n")
+        .arg(svgPath(path), inside.name(), outline.name());
+}
+
+// The eye as a scalable picture: the same shapes on the same grid, lines one
+// unit wide.
+QByteArray eyeSvg()
+{
+    const EyeDesign &design = eyeDesign();
+    QString svg = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" "
+                      "viewBox=\"0 0 32 32\">\n"
+                      "<defs><clipPath id=\"lids\"><path d=\"%1\"/></clipPath></defs>\n"
+                      "<g stroke-width=\"1\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n")
+                      .arg(svgPath(design.lids));
+    svg += svgShape(design.lids, vga::white, vga::black);
+    svg += QStringLiteral("<g clip-path=\"url(#lids)\">\n");
+    for (const Shape &shape : design.seen)
+        svg += svgShape(shape.path, shape.inside, shape.outline);
+    svg += QStringLiteral("</g>\n");
+    for (const QLineF &l : design.lashes) {
+        QPainterPath lash(l.p1());
+        lash.lineTo(l.p2());
+        svg += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\"/>\n")
+                   .arg(svgPath(lash), vga::black.name());
+    }
+    svg += QStringLiteral("</g>\n</svg>\n");
+    return svg.toUtf8();
 }
 
 // A grey mouse seen from the side, nose to the left, within a 32-unit box.
@@ -239,6 +350,79 @@ QImage makerLogo(int size)
     return image;
 }
 
+// A yellow manila folder as a classic directory list shows it, in whole
+// pixels: outlines stay one pixel wide at 32 as at 16, so the larger picture
+// is finer, not a blown-up copy.
+class Folder
+{
+public:
+    explicit Folder(int size) : image(blank(size)), s(size / 16), p(&image) {}
+
+    // A flat piece from grid cell (x, y) to cell (right, bottom), both
+    // included: black rim, light on its upper and left edges, shade on its
+    // lower and right ones, unless it is too thin to show its colour then.
+    void piece(int x, int y, int right, int bottom, const QColor &inside)
+    {
+        const QRect outer(QPoint(x * s, y * s), QPoint(end(right), end(bottom)));
+        p.fillRect(outer, vga::black);
+        const QRect in = outer.adjusted(1, 1, -1, -1);
+        p.fillRect(in, inside);
+        if (in.height() < 3)
+            return;
+        p.fillRect(in.left(), in.bottom(), in.width(), 1, vga::olive);
+        p.fillRect(in.right(), in.top(), 1, in.height(), vga::olive);
+        p.fillRect(in.left(), in.top(), in.width(), 1, vga::white);
+        p.fillRect(in.left(), in.top(), 1, in.height(), vga::white);
+    }
+
+    // The front of an open folder, tilted forward: its top edge from cell x0
+    // to x1 on row top, its bottom edge shifted left by shift cells.
+    void flap(int x0, int x1, int top, int bottom, int shift)
+    {
+        const QPolygon outline{{x0 * s, top * s},
+                               {end(x1), top * s},
+                               {end(x1 - shift), end(bottom)},
+                               {(x0 - shift) * s, end(bottom)}};
+        p.setPen(vga::black);
+        p.setBrush(vga::yellow);
+        p.drawPolygon(outline);
+        p.setPen(vga::white);
+        p.drawLine(x0 * s + 1, top * s + 1, end(x1) - 2, top * s + 1);
+    }
+
+    QImage done()
+    {
+        p.end();
+        return image;
+    }
+
+private:
+    // The last pixel of a grid cell.
+    int end(int cell) const { return cell * s + s - 1; }
+
+    QImage image;
+    int s;
+    QPainter p;
+};
+
+QImage closedFolder(int size)
+{
+    Folder f(size);
+    f.piece(1, 2, 6, 4, vga::yellow);
+    f.piece(0, 4, 14, 13, vga::yellow);
+    return f.done();
+}
+
+// Open: the back and its tab show the shaded inside above the front.
+QImage openFolder(int size)
+{
+    Folder f(size);
+    f.piece(1, 2, 6, 4, vga::yellow);
+    f.piece(0, 4, 12, 13, vga::olive);
+    f.flap(3, 15, 7, 13, 3);
+    return f.done();
+}
+
 // The About background: the maker's name repeated diagonally in white script
 // with grey shadows on a light grey ground.
 QImage background()
@@ -285,9 +469,18 @@ QImage buttonPicture()
     return image;
 }
 
-bool save(const QImage &image, const QDir &dir, const QString &name)
+bool write(const QByteArray &bytes, const QDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (!ok)
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
+    return ok;
+}
+
+bool save(const QImage &image, const QDir &dir, const QString &name)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -296,11 +489,7 @@ bool save(const QImage &image, const QDir &dir, const QString &name)
     bytes.replace("static char *dummy[]",
                   "static const char *" + QFileInfo(name).baseName().replace('-', '_').toLatin1() +
                       "[]");
-    QFile file(path);
-    ok = ok && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (!ok)
-        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
-    return ok;
+    return ok && write(bytes, dir, name);
 }
 
 } // namespace
@@ -320,8 +509,16 @@ int main(int argc, char *argv[])
         ok &= save(inVgaColours(mouse(size)), dir, QStringLiteral("mouse-%1.xpm").arg(size));
         ok &=
             save(inVgaColours(makerLogo(size)), dir, QStringLiteral("maker-logo-%1.xpm").arg(size));
+        ok &= save(closedFolder(size), dir, QStringLiteral("folder-closed-%1.xpm").arg(size));
+        ok &= save(openFolder(size), dir, QStringLiteral("folder-open-%1.xpm").arg(size));
     }
     ok &= save(makerLogo(48), dir, QStringLiteral("maker-logo-48.xpm"));
+    // The eye for the desktop's icon theme, which wants PNG or SVG.
+    for (int size : {16, 32})
+        ok &= save(inVgaColours(eye(size)), dir, QStringLiteral("eye-%1.png").arg(size));
+    for (int size : {48, 64, 128, 256})
+        ok &= save(eye(size), dir, QStringLiteral("eye-%1.png").arg(size));
+    ok &= write(eyeSvg(), dir, QStringLiteral("eye.svg"));
     ok &= save(background(), dir, QStringLiteral("about-background.png"));
     ok &= save(buttonPicture(), dir, QStringLiteral("button.png"));
     return ok ? 0 : 1;

@@ -1,7 +1,14 @@
 #include "Pictures.h"
 
+#include "TempDirectory.h"
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSet>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +25,32 @@ int opaqueColours(const QImage &image)
     return int(colours.size());
 }
 
+QImage argb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage picture(const QString &name)
+{
+    return argb(QImage(QStringLiteral(LUMETTA_PICTURES_DIR "/") + name));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a program to its end; false when it could not start or failed.
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
 } // namespace
 
 TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
@@ -32,6 +65,8 @@ TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
     for (const Case &c : {
              Case{"eye", eyeIcon(), {16, 32}, 0},
              Case{"mouse", mouseIcon(), {16, 32}, 0},
+             Case{"closed folder", closedFolderIcon(), {16, 32}, 0},
+             Case{"open folder", openFolderIcon(), {16, 32}, 0},
              Case{"maker's logo", makerLogoIcon(), {16, 32, 48}, 256},
          }) {
         SCOPED_TRACE(c.what);
@@ -55,4 +90,60 @@ TEST(Pictures, TheAboutPicturesHaveTheirSizes)
 {
     EXPECT_EQ(aboutBackground().size(), QSize(400, 300));
     EXPECT_EQ(buttonPicture().size(), QSize(86, 26));
+}
+
+// What is committed in resources/pictures is what the generator draws now,
+// byte for byte, and nothing else is there.
+TEST(Pictures, TheGeneratorRedrawsEveryCommittedPictureExactly)
+{
+    TempDirectory out;
+    ASSERT_TRUE(run(QStringLiteral(LUMETTA_MAKE_PICTURES), {QString::fromStdString(out.native())}));
+    const QDir committed(QStringLiteral(LUMETTA_PICTURES_DIR));
+    const QDir drawn(QString::fromStdString(out.native()));
+    const QStringList names = committed.entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(drawn.entryList(QDir::Files, QDir::Name).join(' ').toStdString(),
+              names.join(' ').toStdString());
+    for (const QString &name : names) {
+        const QByteArray expected = bytesOf(committed.filePath(name));
+        EXPECT_FALSE(expected.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(bytesOf(drawn.filePath(name)) == expected) << name.toStdString();
+    }
+}
+
+// The eye of the desktop's icon theme is Form1's eye: the same pixels at 16
+// and 32, every size square, and the scalable picture drawn by an SVG
+// renderer looks like the 256-pixel one.
+TEST(Pictures, TheDesktopEyeIsTheWindowsEyeAtEverySize)
+{
+    for (int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(picture(QStringLiteral("eye-%1.png").arg(size)),
+                  argb(eyeIcon().pixmap(QSize(size, size)).toImage()));
+    }
+    for (int size : {48, 64, 128, 256})
+        EXPECT_EQ(picture(QStringLiteral("eye-%1.png").arg(size)).size(), QSize(size, size));
+
+    TempDirectory out;
+    const QString rendered = QString::fromStdString((out.path() / "eye.png").string());
+    ASSERT_TRUE(run(QStringLiteral("rsvg-convert"),
+                    {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
+                     QStringLiteral("256"), QStringLiteral("-o"), rendered,
+                     QStringLiteral(LUMETTA_PICTURES_DIR "/eye.svg")}))
+        << "rsvg-convert (librsvg2-bin) is needed";
+    const QImage svg = argb(QImage(rendered));
+    const QImage png = picture(QStringLiteral("eye-256.png"));
+    ASSERT_EQ(svg.size(), png.size());
+    // Only the smoothing of edges may differ, in a thin line along them.
+    int differing = 0, inked = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = svg.pixel(x, y), b = png.pixel(x, y);
+            inked += qAlpha(b) > 0;
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            differing += most > 64;
+        }
+    EXPECT_GT(inked, 256 * 256 / 4);
+    EXPECT_LT(differing, inked / 100);
 }

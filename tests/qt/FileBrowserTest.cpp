@@ -1,4 +1,5 @@
 #include "DirectoryList.h"
+#include "DirectoryPath.h"
 #include "DriveList.h"
 #include "FailureMessage.h"
 #include "FileList.h"
@@ -84,6 +85,38 @@ TEST_F(FileBrowserTest, StartsOnTheCurrentDirectoryWithTheLogoFilesSorted)
     EXPECT_EQ(entries.mid(entries.size() - 3), (QStringList{topName, "alfa", "Nokia"}));
     EXPECT_EQ(entries.front(), "/");
     EXPECT_EQ(dir1()->currentItem(), dir1()->pathItem());
+}
+
+// Dir1 draws its folders from our own pictures, never from the icon theme:
+// open for the ancestors and the folder itself, closed for the folders one
+// step in, and the 32-pixel drawing at a device pixel ratio of 2.
+TEST_F(FileBrowserTest, TheDirectoryListShowsOurOpenAndClosedFolders)
+{
+    const auto picture = [](const char *name) {
+        const QImage image(QStringLiteral(LUMETTA_PICTURES_DIR "/%1.xpm").arg(name));
+        EXPECT_FALSE(image.isNull()) << name;
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage open16 = picture("folder-open-16"), open32 = picture("folder-open-32");
+    const QImage closed16 = picture("folder-closed-16"), closed32 = picture("folder-closed-32");
+    ASSERT_NE(open16, closed16);
+
+    int opened = 0, closed = 0;
+    bool belowPath = false;
+    for (QTreeWidgetItemIterator it(dir1()); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        SCOPED_TRACE(item->text(0).toStdString());
+        const QIcon icon = item->icon(0);
+        const QImage at1 = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        const QImage at2 = icon.pixmap(QSize(16, 16), 2.0).toImage();
+        EXPECT_EQ(at1.convertToFormat(QImage::Format_ARGB32), belowPath ? closed16 : open16);
+        EXPECT_EQ(at2.convertToFormat(QImage::Format_ARGB32), belowPath ? closed32 : open32);
+        ++(belowPath ? closed : opened);
+        if (item == dir1()->pathItem())
+            belowPath = true;
+    }
+    EXPECT_EQ(opened, int(lumetta::pathChain(top.native()).size()));
+    EXPECT_EQ(closed, 2) << "alfa and Nokia";
 }
 
 TEST_F(FileBrowserTest, PickingADriveMovesTheDirectoryListAndThroughItTheFileList)
