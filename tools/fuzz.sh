@@ -11,7 +11,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc 2>/dev/null || echo 2)"
+# As many build jobs as CMAKE_BUILD_PARALLEL_LEVEL says, else Ninja's choice.
+cmake --build --preset fuzz
 
 # Each target with its seed folders: its own corpus, then the samples and
 # the tests' data files.

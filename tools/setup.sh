@@ -3,54 +3,105 @@
 # or runs every test (test).
 #
 # Packages: tools/packages/run.txt for both, every other list there for test.
-# Test stages: tools/test.d/*.sh, in name order, sourced with $top and $jobs set;
-# the first that fails ends the run with its status.
+# Test stages: tools/test.d/*.sh, in name order, each run as
+# `bash STAGE TOP JOBS`; the first that fails ends the run with its status.
 set -euo pipefail
 
-usage() { echo "usage: tools/setup.sh run|test" >&2; exit 2; }
+usage() {
+    echo "usage: tools/setup.sh run|test" >&2
+    exit 2
+}
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test) ;; *) usage ;; esac
+case "$mode" in run | test) ;; *) usage ;; esac
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 jobs=$(nproc 2>/dev/null || echo 2)
 
-package_lists() {
-    if [ "$mode" = run ]; then
-        echo tools/packages/run.txt
-    else
-        ls tools/packages/*.txt
+fail() {
+    echo "tools/setup.sh: $*" >&2
+    exit 1
+}
+
+# Qt needs a display to open the window on; a platform the user has chosen
+# is theirs to answer for.
+check_graphical_session() {
+    [ -n "${QT_QPA_PLATFORM:-}" ] && return
+    [ -n "${DISPLAY:-}" ] && return
+    if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        # Without this Qt tries X11 first and gives up.
+        export QT_QPA_PLATFORM=wayland
+        return
+    fi
+    fail "'run' needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set):" \
+        "start it from a terminal of your desktop, or use 'test', which needs none."
+}
+
+# The lists hold names separated by spaces and line ends, and # comments;
+# each name stands in one list only, so that it has one reason. Fills the
+# caller's array missing with the names not installed yet.
+missing_packages() {
+    local lists=(tools/packages/run.txt) packages package status twice
+    if [ "$mode" = test ]; then
+        lists=(tools/packages/*.txt)
+    fi
+    read -r -a packages -d '' < <(sed 's/#.*//' "${lists[@]}") || true
+    twice=$(printf '%s\n' "${packages[@]}" | sort | uniq -d | paste -sd ' ' -)
+    [ -z "$twice" ] || fail "listed more than once in tools/packages/: $twice"
+    missing=()
+    for package in "${packages[@]}"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing+=("$package")
+    done
+}
+
+# sudo -v asks for the password when one is needed, and refuses a user whom
+# the sudoers file does not name.
+check_sudo() {
+    local user
+    user=$(id -un)
+    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
+        fail "installing packages needs root: run this command as root, or from a terminal as" \
+            "a user that may use sudo (as root: adduser $user sudo, then log in again)."
     fi
 }
 
 install_missing() {
-    local missing=() p
-    for p in $(cat $(package_lists) | sed 's/#.*//'); do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    local missing sudo=()
+    missing_packages
+    [ ${#missing[@]} -eq 0 ] && return
+    if [ "$(id -u)" -ne 0 ]; then
+        check_sudo
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         --no-install-recommends "${missing[@]}"
 }
 
-install_missing
-
 if [ "$mode" = run ]; then
-    cmake --preset default -DBUILD_TESTING=OFF >/dev/null
-    cmake --build --preset default -j "$jobs"
+    check_graphical_session
+    install_missing
+    cmake --preset run >/dev/null
+    cmake --build --preset run -j "$jobs"
     cd samples
-    exec "$top/build/default/app/lumetta"
+    exec "$top/build/run/app/lumetta"
 fi
 
+install_missing
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+passed=()
 for stage in tools/test.d/*.sh; do
-    echo "== ${stage##*/}"
-    # shellcheck source=/dev/null
-    source "$stage"
+    name=$(basename "$stage" .sh)
+    echo "== $name"
+    status=0
+    bash "$stage" "$top" "$jobs" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "passed: ${passed[*]:-none}; failed: $name"
+        exit "$status"
+    fi
+    passed+=("$name")
 done
+echo "passed: ${passed[*]}"

@@ -1,5 +1,11 @@
+#!/usr/bin/env bash
 # The whole suite again with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; any report fails its test.
+# Arguments, both optional: the source folder and the number of parallel jobs.
+set -euo pipefail
+top=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+cd "$top"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"

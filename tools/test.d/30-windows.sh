@@ -1,39 +1,34 @@
+#!/usr/bin/env bash
 # Windows: the libraries without Qt, cross-built with mingw-w64, and their
 # tests run under Wine against the real registry of a prefix made for this run.
-# Sourced by tools/setup.sh; also runs on its own: bash tools/test.d/30-windows.sh
+# Arguments, both optional: the source folder and the number of parallel jobs.
+set -euo pipefail
+top=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+cd "$top"
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$jobs"
 
-windows_stage() (
-    set -euo pipefail
-    cd "$top"
-    cmake --preset windows >/dev/null
-    cmake --build --preset windows -j "$jobs"
+# The same prefix and quiet debug channels as the test preset, and no
+# display, so that nothing of Wine's set-up opens a window or waits on one.
+export WINEPREFIX=$top/build/windows/wineprefix WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 
-    # The same prefix and quiet debug channels as the test preset, and no
-    # display, so that nothing of Wine's set-up opens a window or waits on one.
-    export WINEPREFIX=$top/build/windows/wineprefix WINEDEBUG=-all
-    unset DISPLAY WAYLAND_DISPLAY
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-
-    # The wineserver, and the services that the first program of a prefix
-    # starts, live on after that program and keep the output it had: started
-    # by a test, they would hold ctest's output pipe open. So the server starts
-    # first, persistent and detached from every output, then wineboot starts
-    # the services with no output either, and the tests only ever join them.
-    wineserver -p </dev/null >/dev/null 2>&1
-    local start=$SECONDS status=0
-    # No .NET or HTML engine: their installers are not needed and would ask.
-    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || status=$?
-    echo "Wine prefix made in $((SECONDS - start)) s"
-    if [ "$status" -eq 0 ]; then
-        ctest --preset windows -j "$jobs" || status=$?
-    fi
-    wineserver -k </dev/null >/dev/null 2>&1 || true
-    return "$status"
-)
-
-if [ -z "${top:-}" ]; then
-    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-    jobs=$(nproc 2>/dev/null || echo 2)
+# The wineserver, and the services that the first program of a prefix
+# starts, live on after that program and keep the output it had: started
+# by a test, they would hold ctest's output pipe open. So the server starts
+# first, persistent and detached from every output, then wineboot starts
+# the services with no output either, and the tests only ever join them.
+wineserver -p </dev/null >/dev/null 2>&1
+start=$SECONDS
+status=0
+# No .NET or HTML engine: their installers are not needed and would ask.
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || status=$?
+echo "Wine prefix made in $((SECONDS - start)) s"
+if [ "$status" -eq 0 ]; then
+    ctest --preset windows -j "$jobs" || status=$?
 fi
-windows_stage
+wineserver -k </dev/null >/dev/null 2>&1 || true
+exit "$status"
