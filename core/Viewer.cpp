@@ -16,8 +16,8 @@ Viewer::Viewer(PictureBox &picture) : Picture1(picture) {}
 void Viewer::startUp()
 {
     setZoomFactor(3);
-    ColoreSfondo = rgb(0, 255, 0);
-    Colore1piano = rgb(0, 0, 0);
+    ColoreSfondo = kStartColoreSfondo;
+    Colore1piano = kStartColore1piano;
 }
 
 void Viewer::setZoomFactor(int factor)

@@ -18,6 +18,9 @@ class Viewer
 public:
     static constexpr int kMinZoom = 1;
     static constexpr int kMaxZoom = 4;
+    // The colours the start-up action sets.
+    static constexpr Colour kStartColoreSfondo = rgb(0, 255, 0);
+    static constexpr Colour kStartColore1piano = rgb(0, 0, 0);
 
     explicit Viewer(PictureBox &picture);
 

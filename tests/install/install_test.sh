@@ -33,6 +33,7 @@ fail() {
 sorted() { tr ';' '\n' | sed '/^$/d' | sort; }
 
 expected_files="bin/lumetta
+bin/lumetta-thumbnailer
 share/applications/$id.desktop
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/16x16/apps/$id.png
@@ -42,7 +43,8 @@ share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
-share/mime/packages/$id.xml"
+share/mime/packages/$id.xml
+share/thumbnailers/$id.thumbnailer"
 
 # Staged: every file under DESTDIR, and nothing written at the prefix itself,
 # though its data folders exist as on a live system: no caches built there.
@@ -76,6 +78,8 @@ types=$(printf '%s\n' "$operator" "$group" | sort)
     fail "the MIME package does not define exactly the two types"
 [ "$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo" | sort)" = "$types" ] ||
     fail "the metainfo does not provide exactly the two types"
+[ "$(sed -n 's/^MimeType=//p' "$root/share/thumbnailers/$id.thumbnailer" | sorted)" = "$types" ] ||
+    fail "the thumbnailer entry does not take exactly the two types"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"

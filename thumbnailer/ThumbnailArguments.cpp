@@ -1,0 +1,69 @@
+#include "ThumbnailArguments.h"
+
+#include "ThumbnailZoom.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace lumetta {
+namespace {
+
+ThumbnailArguments usageError(std::string problem)
+{
+    ThumbnailArguments arguments;
+    arguments.problem = std::move(problem);
+    return arguments;
+}
+
+// A whole decimal number from 1 to kMaxThumbnailSize, nothing around it.
+bool parseSize(std::string_view text, int &size)
+{
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, size);
+    return error == std::errc() && stop == end && size >= 1 && size <= kMaxThumbnailSize;
+}
+
+} // namespace
+
+ThumbnailArguments parseThumbnailArguments(int argc, const char *const argv[])
+{
+    ThumbnailArguments arguments;
+    bool sizeGiven = false;
+    bool optionsEnded = false;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            names.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            arguments.outcome = ThumbnailArguments::Outcome::Help;
+            return arguments;
+        } else if (argument.substr(0, 2) == "-s") {
+            std::string_view value = argument.substr(2);
+            if (value.empty()) {
+                if (i + 1 == argc)
+                    return usageError("manca il valore di -s");
+                value = argv[++i];
+            }
+            if (!parseSize(value, arguments.size))
+                return usageError("dimensione non valida: \"" + std::string(value) + "\" (da 1 a " +
+                                  std::to_string(kMaxThumbnailSize) + ")");
+            sizeGiven = true;
+        } else {
+            return usageError("opzione sconosciuta: " + std::string(argument));
+        }
+    }
+    if (!sizeGiven)
+        return usageError("manca -s DIMENSIONE");
+    if (names.size() != 2)
+        return usageError(names.size() < 2 ? "mancano i nomi dei file" : "troppi nomi di file");
+    arguments.input = std::move(names[0]);
+    arguments.output = std::move(names[1]);
+    arguments.outcome = ThumbnailArguments::Outcome::Run;
+    return arguments;
+}
+
+} // namespace lumetta
