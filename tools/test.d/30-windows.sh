@@ -1,5 +1,6 @@
 # Windows: the libraries without Qt, cross-built with mingw-w64, and their
-# tests run under Wine against the real registry of a prefix made for this run.
+# tests run under Wine against the real registry and windows of a prefix made
+# for this run.
 # Sourced by tools/setup.sh; also runs on its own: bash tools/test.d/30-windows.sh
 
 windows_stage() (
@@ -12,6 +13,8 @@ windows_stage() (
     # display, so that nothing of Wine's set-up opens a window or waits on one.
     export WINEPREFIX=$top/build/windows/wineprefix WINEDEBUG=-all
     unset DISPLAY WAYLAND_DISPLAY
+    # A server left from a run by hand would outlive the prefix it serves.
+    wineserver -k </dev/null >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
 
@@ -20,10 +23,22 @@ windows_stage() (
     # by a test, they would hold ctest's output pipe open. So the server starts
     # first, persistent and detached from every output, then wineboot starts
     # the services with no output either, and the tests only ever join them.
-    wineserver -p </dev/null >/dev/null 2>&1
     local start=$SECONDS status=0
+    wineserver -p </dev/null >/dev/null 2>&1
     # No .NET or HTML engine: their installers are not needed and would ask.
     WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || status=$?
+    # With no display the X11 driver cannot load, and with no driver no
+    # top-level window can be made: the null driver makes them, unseen. The
+    # prefix starts again so that its desktop, too, runs on that driver (a
+    # desktop left without one makes windows fail, or wait on it for seconds).
+    if [ "$status" -eq 0 ]; then
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+            </dev/null >/dev/null 2>&1 || status=$?
+        wineserver -k </dev/null >/dev/null 2>&1 || true
+        wineserver -w </dev/null >/dev/null 2>&1 || true
+        wineserver -p </dev/null >/dev/null 2>&1
+        wineboot </dev/null >/dev/null 2>&1 || status=$?
+    fi
     echo "Wine prefix made in $((SECONDS - start)) s"
     if [ "$status" -eq 0 ]; then
         ctest --preset windows -j "$jobs" || status=$?
