@@ -1,4 +1,5 @@
 #include "Taskbar.h"
 
-// Only the X11 desktops are told; see Taskbar_xcb.cpp.
+// Only X11 desktops and Windows are told; see Taskbar_xcb.cpp and
+// Taskbar_windows.cpp.
 void keepOutOfTaskbar(QWidget *) {}

@@ -38,6 +38,24 @@ std::string hexText(std::string_view bytes)
     return "&H" + (first == std::string::npos ? std::string("0") : hex.substr(first));
 }
 
+// Whether Windows takes the name as it stands, whatever the current drive and
+// folder: "C:\..." or "\\server\share...", either slash counting as a
+// separator as it does there. "C:x", "\x" and "x" all depend on them.
+bool isAbsolute(std::string_view name)
+{
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (name.size() >= 3 && letter(name[0]) && name[1] == ':' && separator(name[2]))
+        return true;
+    if (name.size() < 2 || !separator(name[0]) || !separator(name[1]))
+        return false;
+    // After the two separators: a server name, a separator, a share name.
+    const std::string_view unc = name.substr(2);
+    const std::size_t end = unc.find_first_of("\\/");
+    return end != 0 && end != std::string_view::npos && end + 1 < unc.size() &&
+           !separator(unc[end + 1]);
+}
+
 } // namespace
 
 bool GetKeyValue(Registry &registry, std::uint32_t KeyRoot, const std::string &KeyName,
@@ -90,17 +108,23 @@ void SysInfoLauncher::StartSysInfo()
 
 bool SysInfoLauncher::startTool()
 {
+    // The full file name, started as it is. A name that is not absolute would
+    // be looked for in the current folder, where anyone may have put a program
+    // of that name: it counts as missing.
     std::string path;
-    // The full file name, started as it is.
     if (GetKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                    "PATH", path))
+                    "PATH", path) &&
+        isAbsolute(path))
         return starter.start(path);
-    // The tool's directory: only a file that is there is started.
+    // The tool's directory, only when absolute: an empty one would name the
+    // root of the current drive. Only a file that is there is started.
+    std::string folder;
     if (!GetKeyValue(registry, kHkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                     "MSINFO", path))
+                     "MSINFO", folder) ||
+        !isAbsolute(folder))
         return false;
-    path += "\\MSINFO32.EXE";
-    return probe.exists(path) && starter.start(path);
+    const std::string tool = folder + "\\MSINFO32.EXE";
+    return probe.exists(tool) && starter.start(tool);
 }
 
 } // namespace lumetta

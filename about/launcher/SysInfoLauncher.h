@@ -25,8 +25,8 @@ inline constexpr std::size_t kValueBufferSize = 1024;
 bool GetKeyValue(Registry &registry, std::uint32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal);
 
-// Finds the system information tool through the registry and starts it, or
-// tells the user, once, that it is not available.
+// Finds the system information tool through the registry and starts it, only
+// ever by an absolute name, or tells the user, once, that it is not available.
 class SysInfoLauncher
 {
 public:

@@ -2,7 +2,8 @@
 // reported data size) through GetKeyValue and StartSysInfo, over an in-memory
 // registry. A read past the value buffer, a key left open or closed twice, a
 // text that is not the value's bytes, or a StartSysInfo that does other than
-// start one program or show one message is a finding.
+// start one program or show one message, or starts or probes a name that is
+// not absolute, is a finding.
 
 #include "FuzzCheck.h"
 #include "MemoryFileProbe.h"
@@ -11,6 +12,7 @@
 #include "RecordingStarter.h"
 #include "SysInfoLauncher.h"
 
+#include <cctype>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
@@ -101,6 +103,16 @@ bool isHexText(const std::string &text)
     return text.find_first_not_of("0123456789ABCDEF", 2) == std::string::npos;
 }
 
+// Not resolved against the current drive or folder: a drive letter, a colon
+// and a separator, or the two separators of a share.
+bool fromNoCurrentFolder(const std::string &name)
+{
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    if (name.size() >= 3 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+        return separator(name[2]);
+    return name.size() >= 2 && separator(name[0]) && separator(name[1]);
+}
+
 // GetKeyValue on one lookup, checked against what the registry holds.
 std::string lookUp(MemoryRegistry &registry, const Lookup &lookup, const Entry &entry)
 {
@@ -158,6 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     lumetta::SysInfoLauncher(registry, starter, probe, messages).StartSysInfo();
     check(registry.openCount() == 0, "StartSysInfo left a key open");
     check(starter.asked.size() <= 1, "StartSysInfo tried to start more than one program");
+    for (const std::string &program : starter.asked)
+        check(fromNoCurrentFolder(program), "StartSysInfo started a name that is not absolute");
+    for (const std::string &file : probe.asked)
+        check(fromNoCurrentFolder(file), "StartSysInfo probed a name that is not absolute");
     check(starter.started.size() + messages.shown.size() == 1,
           "StartSysInfo neither started the tool nor showed one message");
     return 0;

@@ -57,6 +57,37 @@ struct Situation
 const std::string kFirst = "C:\\Program Files\\Common Files\\msinfo32.exe";
 const std::string kSecond = "C:\\WINDOWS\\MSINFO32.EXE";
 
+// An absolute file name of that many bytes.
+std::string absoluteName(std::size_t length)
+{
+    return "C:\\" + std::string(length - 3, 'p');
+}
+
+// The first value alone, with a program of that very name "installed", so
+// that starting a name the rule refuses shows as a start.
+Situation firstOnly(const char *what, const std::string &name, bool started)
+{
+    return {what,
+            [name](Machine &m) {
+                m.toolPath(name);
+                m.starter.installed = {name};
+            },
+            started ? name : ""};
+}
+
+// The same for the folder of the second value, with MSINFO32.EXE "there".
+Situation secondOnly(const char *what, const std::string &folder, bool started)
+{
+    const std::string tool = folder + "\\MSINFO32.EXE";
+    return {what,
+            [folder, tool](Machine &m) {
+                m.toolDirectory(folder);
+                m.probe.files = {tool};
+                m.starter.installed = {tool};
+            },
+            started ? tool : ""};
+}
+
 const std::vector<Situation> &situations()
 {
     static const std::vector<Situation> all{
@@ -148,27 +179,27 @@ const std::vector<Situation> &situations()
          ""},
         {"first value of exactly 1024 bytes with its NUL",
          [](Machine &m) {
-             m.toolPath(std::string(1023, 'p'));
-             m.starter.installed = {std::string(1023, 'p')};
+             m.toolPath(absoluteName(1023));
+             m.starter.installed = {absoluteName(1023)};
          },
-         std::string(1023, 'p')},
+         absoluteName(1023)},
         {"first value of exactly 1024 bytes without a NUL",
          [](Machine &m) {
-             m.toolPath(std::string(1024, 'p'), false);
-             m.starter.installed = {std::string(1024, 'p')};
+             m.toolPath(absoluteName(1024), false);
+             m.starter.installed = {absoluteName(1024)};
          },
-         std::string(1024, 'p')},
+         absoluteName(1024)},
         {"first value longer than 1024 bytes: the second try goes on",
          [](Machine &m) {
-             m.toolPath(std::string(1024, 'p'));
+             m.toolPath(absoluteName(1024));
              m.toolDirectory("C:\\WINDOWS");
              m.probe.files = {kSecond};
-             m.starter.installed = {std::string(1024, 'p'), kSecond};
+             m.starter.installed = {absoluteName(1024), kSecond};
          },
          kSecond},
         {"second value longer than 1024 bytes",
          [](Machine &m) {
-             const std::string dir(2000, 'd');
+             const std::string dir = absoluteName(2000);
              m.toolDirectory(dir);
              m.probe.files = {dir + "\\MSINFO32.EXE"};
              m.starter.installed = {dir + "\\MSINFO32.EXE"};
@@ -199,15 +230,15 @@ const std::vector<Situation> &situations()
              m.starter.installed = {kFirst, kSecond};
          },
          kSecond},
-        {"first value a REG_DWORD: its hexadecimal text is no program",
+        {"first value a REG_DWORD: its hexadecimal text is no absolute name, the second try",
          [](Machine &m) {
              m.registry.setDword(kLocalMachine, kToolKey, "PATH", 0x12C);
              m.toolDirectory("C:\\WINDOWS");
              m.probe.files = {kSecond};
-             m.starter.installed = {kSecond};
+             m.starter.installed = {"&H12C", kSecond};
          },
-         ""},
-        {"first value of another type: nothing to start, no second try",
+         kSecond},
+        {"first value of another type: no name at all, the second try",
          [](Machine &m) {
              m.registry.setValue(kLocalMachine, kToolKey, "PATH", lumetta::kRegBinary,
                                  bytes(kFirst));
@@ -215,13 +246,90 @@ const std::vector<Situation> &situations()
              m.probe.files = {kSecond};
              m.starter.installed = {kFirst, kSecond};
          },
-         ""},
+         kSecond},
         {"second value of another type: no directory, no file",
          [](Machine &m) {
              m.registry.setValue(kLocalMachine, kLocationKey, "MSINFO", lumetta::kRegBinary,
                                  bytes("C:\\WINDOWS"));
              m.probe.files = {kSecond};
              m.starter.installed = {kSecond};
+         },
+         ""},
+        // Only an absolute name is ever started or probed: a relative one
+        // would be looked for from the current drive or folder, where anyone
+        // may have put a program of that name.
+        firstOnly("first value on a drive", "D:\\x.exe", true),
+        firstOnly("first value on a drive in lower case", "d:\\x.exe", true),
+        firstOnly("first value on a drive with forward slashes", "C:/Tools/x.exe", true),
+        firstOnly("first value on a share", "\\\\server\\tools\\x.exe", true),
+        firstOnly("first value on a share with forward slashes", "//server/tools/x.exe", true),
+        firstOnly("first value in the long-name form", "\\\\?\\C:\\Tools\\x.exe", true),
+        firstOnly("first value relative to the current folder", "msinfo32.exe", false),
+        firstOnly("first value below the current folder", "Tools\\msinfo32.exe", false),
+        firstOnly("first value from the current folder, with a dot", ".\\msinfo32.exe", false),
+        firstOnly("first value rooted on the current drive", "\\Tools\\x.exe", false),
+        firstOnly("first value rooted, with a forward slash", "/Tools/x.exe", false),
+        firstOnly("first value relative to a drive's current folder", "C:msinfo32.exe", false),
+        firstOnly("first value a drive alone", "C:", false),
+        firstOnly("first value a server without a share", "\\\\msinfo32.exe", false),
+        firstOnly("first value a share with an empty server", "\\\\\\share\\x.exe", false),
+        firstOnly("first value a share with an empty name", "\\\\server\\\\x.exe", false),
+        firstOnly("first value with a space before the drive", " C:\\x.exe", false),
+        firstOnly("first value with a digit for a drive", "1:\\x.exe", false),
+        {"relative first value: the second try goes on",
+         [](Machine &m) {
+             m.toolPath("msinfo32.exe");
+             m.toolDirectory("C:\\WINDOWS");
+             m.probe.files = {kSecond};
+             m.starter.installed = {"msinfo32.exe", kSecond};
+         },
+         kSecond},
+        {"drive-relative first value: the second try goes on",
+         [](Machine &m) {
+             m.toolPath("C:msinfo32.exe");
+             m.toolDirectory("C:\\WINDOWS");
+             m.probe.files = {kSecond};
+             m.starter.installed = {"C:msinfo32.exe", kSecond};
+         },
+         kSecond},
+        {"first value only a NUL: the second try goes on",
+         [](Machine &m) {
+             m.toolPath("");
+             m.toolDirectory("C:\\WINDOWS");
+             m.probe.files = {kSecond};
+             m.starter.installed = {kSecond};
+         },
+         kSecond},
+        secondOnly("second value on a drive", "C:\\WINDOWS", true),
+        secondOnly("second value a drive's root", "C:\\", true),
+        secondOnly("second value with forward slashes", "C:/WINDOWS", true),
+        secondOnly("second value a share", "\\\\server\\tools", true),
+        secondOnly("second value only a NUL: not the current drive's root", "", false),
+        secondOnly("second value relative to the current folder", "WINDOWS", false),
+        secondOnly("second value rooted on the current drive", "\\WINDOWS", false),
+        secondOnly("second value a drive alone", "C:", false),
+        secondOnly("second value relative to a drive's current folder", "C:WINDOWS", false),
+        secondOnly("second value a server without a share", "\\\\server", false),
+        {"second value a REG_DWORD: \"&H1\" is no folder",
+         [](Machine &m) {
+             m.registry.setDword(kLocalMachine, kLocationKey, "MSINFO", 1);
+             m.probe.files = {"&H1\\MSINFO32.EXE"};
+             m.starter.installed = {"&H1\\MSINFO32.EXE"};
+         },
+         ""},
+        {"second value empty",
+         [](Machine &m) {
+             m.registry.setValue(kLocalMachine, kLocationKey, "MSINFO", lumetta::kRegSz, {});
+             m.probe.files = {"\\MSINFO32.EXE"};
+             m.starter.installed = {"\\MSINFO32.EXE"};
+         },
+         ""},
+        {"relative first and second values",
+         [](Machine &m) {
+             m.toolPath("msinfo32.exe");
+             m.toolDirectory("WINDOWS");
+             m.probe.files = {"WINDOWS\\MSINFO32.EXE"};
+             m.starter.installed = {"msinfo32.exe", "WINDOWS\\MSINFO32.EXE"};
          },
          ""},
     };

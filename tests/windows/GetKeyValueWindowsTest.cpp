@@ -3,6 +3,7 @@
 #include "HklmKeys.h"
 #include "SysInfoLauncher.h"
 #include "WindowsRegistry.h"
+#include "WithNul.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -13,12 +14,6 @@ namespace {
 
 constexpr const char *kTests = "SOFTWARE\\Lumetta tests";
 constexpr const char *kKey = "SOFTWARE\\Lumetta tests\\GetKeyValue";
-
-std::string withNul(std::string text)
-{
-    text.push_back('\0');
-    return text;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "WindowsFileProbe.h"
 #include "WindowsProgramStarter.h"
 #include "WindowsRegistry.h"
+#include "WithNul.h"
 
 #include <chrono>
 #include <filesystem>
@@ -66,6 +67,8 @@ std::vector<std::string> recordOfRun(const fs::path &tool)
 
 // One registry situation on a clean registry, with a folder where the
 // stand-in can be put; its name holds a space, as "Program Files" does.
+// Cases may make another folder current and put a stand-in elsewhere: both
+// are undone at the end.
 struct Situation
 {
     HklmKeys keys{{kMsinfoKey, kLocationKey}};
@@ -73,6 +76,8 @@ struct Situation
     fs::path folder = dir.path() / "Info di sistema";
     WatchedStarter starter;
     RecordingMessageSink sink;
+    // The texts stored in the first and the second value.
+    std::string first, second;
 
     Situation()
     {
@@ -80,11 +85,37 @@ struct Situation
         // What an unquoted command line would start instead of the tool.
         fs::copy_file(standIn(), dir.path() / "Info.exe");
     }
-
-    fs::path placeTool(const std::string &name) const
+    ~Situation()
     {
-        fs::copy_file(standIn(), folder / name);
-        return folder / name;
+        if (!previous.empty())
+            fs::current_path(previous);
+        for (const fs::path &file : elsewhere)
+            fs::remove(file);
+    }
+    Situation(const Situation &) = delete;
+    Situation &operator=(const Situation &) = delete;
+
+    fs::path placeTool(const std::string &name) const { return placeToolAt(folder / name); }
+
+    fs::path placeToolAt(const fs::path &file) const
+    {
+        fs::create_directories(file.parent_path());
+        fs::copy_file(standIn(), file);
+        return file;
+    }
+
+    // A stand-in outside the temporary folder, removed at the end.
+    void placeToolOutside(const fs::path &file)
+    {
+        EXPECT_FALSE(fs::exists(file)) << file;
+        elsewhere.push_back(placeToolAt(file));
+    }
+
+    void enter(const fs::path &current)
+    {
+        if (previous.empty())
+            previous = fs::current_path();
+        fs::current_path(current);
     }
 
     void startSysInfo()
@@ -93,13 +124,11 @@ struct Situation
         lumetta::WindowsFileProbe probe;
         lumetta::SysInfoLauncher(registry, starter, probe, sink).StartSysInfo();
     }
-};
 
-std::string withNul(std::string text)
-{
-    text.push_back('\0');
-    return text;
-}
+private:
+    fs::path previous;
+    std::vector<fs::path> elsewhere;
+};
 
 // These tests replace the keys that name the system's own tool: on a real
 // Windows that would break it, so they run only in a Wine prefix.
@@ -132,18 +161,28 @@ TEST_F(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
     const auto first = [](DWORD type, std::string data) {
         return [=](Situation &s) { s.keys.setValue(kMsinfoKey, "PATH", type, data); };
     };
-    const auto firstNamingTool = [](bool nul) {
+    const auto second = [](DWORD type, std::string data) {
+        return [=](Situation &s) { s.keys.setValue(kLocationKey, "MSINFO", type, data); };
+    };
+    // The first value naming the stand-in "msinfo di prova.exe" in the form
+    // made from its absolute name, from the folder it is in as the current one.
+    const auto firstNamingTool = [](std::function<std::string(const fs::path &)> form,
+                                    bool nul = true) {
         return [=](Situation &s) {
-            const std::string path = s.placeTool("msinfo di prova.exe").string();
-            s.keys.setValue(kMsinfoKey, "PATH", REG_SZ, nul ? withNul(path) : path);
+            s.first = form(s.placeTool("msinfo di prova.exe"));
+            s.keys.setValue(kMsinfoKey, "PATH", REG_SZ, nul ? withNul(s.first) : s.first);
+            s.enter(s.folder);
         };
     };
-    const auto secondNamingFolder = [](bool nul, bool toolThere) {
+    // The second value naming, in the form made from its absolute name, the
+    // folder that holds MSINFO32.EXE or not.
+    const auto secondNamingFolder = [](std::function<std::string(const fs::path &)> form,
+                                       bool toolThere, bool nul = true) {
         return [=](Situation &s) {
             if (toolThere)
                 s.placeTool("MSINFO32.EXE");
-            const std::string folder = s.folder.string();
-            s.keys.setValue(kLocationKey, "MSINFO", REG_SZ, nul ? withNul(folder) : folder);
+            s.second = form(s.folder);
+            s.keys.setValue(kLocationKey, "MSINFO", REG_SZ, nul ? withNul(s.second) : s.second);
         };
     };
     const auto both = [](std::function<void(Situation &)> a, std::function<void(Situation &)> b) {
@@ -152,29 +191,83 @@ TEST_F(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
             b(s);
         };
     };
+    const auto absolute = [](const fs::path &p) { return p.string(); };
+    const auto forwardSlashes = [](const fs::path &p) { return p.generic_string(); };
+    const auto longName = [](const fs::path &p) { return "\\\\?\\" + p.string(); };
+    const auto fileNameOnly = [](const fs::path &p) { return p.filename().string(); };
+    // "C:name": relative to the current folder of that drive.
+    const auto onDriveOnly = [](const fs::path &p) {
+        return p.root_name().string() + p.filename().string();
+    };
+    // "\folder\name": from the root of the current drive.
+    const auto fromRoot = [](const fs::path &p) { return p.string().substr(2); };
+    const auto folderInstead = both(secondNamingFolder(absolute, true), [](Situation &s) {
+        // The first value's tool must not win by being current.
+        s.enter(s.folder);
+    });
 
     const Case cases[] = {
-        {"first value with its NUL", firstNamingTool(true), Outcome::RunsNamedTool},
-        {"first value without its NUL", firstNamingTool(false), Outcome::RunsNamedTool},
+        {"first value with its NUL", firstNamingTool(absolute), Outcome::RunsNamedTool},
+        {"first value without its NUL", firstNamingTool(absolute, false), Outcome::RunsNamedTool},
         {"first value before the second",
-         both(firstNamingTool(true), secondNamingFolder(true, true)), Outcome::RunsNamedTool},
-        {"only the second value, tool there", secondNamingFolder(true, true),
+         both(firstNamingTool(absolute), secondNamingFolder(absolute, true)),
+         Outcome::RunsNamedTool},
+        {"first value with forward slashes", firstNamingTool(forwardSlashes),
+         Outcome::RunsNamedTool},
+        {"first value in the long-name form", firstNamingTool(longName), Outcome::RunsNamedTool},
+        {"only the second value, tool there", secondNamingFolder(absolute, true),
          Outcome::RunsToolInFolder},
-        {"only the second value without its NUL, tool there", secondNamingFolder(false, true),
-         Outcome::RunsToolInFolder},
-        {"only the second value, no tool there", secondNamingFolder(true, false), Outcome::Message},
+        {"only the second value without its NUL, tool there",
+         secondNamingFolder(absolute, true, false), Outcome::RunsToolInFolder},
+        {"only the second value with forward slashes, tool there",
+         secondNamingFolder(forwardSlashes, true), Outcome::RunsToolInFolder},
+        {"only the second value in the long-name form, tool there",
+         secondNamingFolder(longName, true), Outcome::RunsToolInFolder},
+        {"only the second value, no tool there", secondNamingFolder(absolute, false),
+         Outcome::Message},
         {"neither value", [](Situation &) {}, Outcome::Message},
-        {"first value empty", both(first(REG_SZ, ""), secondNamingFolder(true, true)),
+        {"first value empty", both(first(REG_SZ, ""), secondNamingFolder(absolute, true)),
          Outcome::RunsToolInFolder},
         {"first value longer than 1024 bytes",
-         both(first(REG_SZ, withNul(std::string(1500, 'x'))), secondNamingFolder(true, true)),
+         both(first(REG_SZ, withNul(std::string(1500, 'x'))), secondNamingFolder(absolute, true)),
          Outcome::RunsToolInFolder},
         {"first value a REG_DWORD",
-         both(first(REG_DWORD, std::string("\x2a\x00\x00\x00", 4)), secondNamingFolder(true, true)),
-         Outcome::Message},
+         both(first(REG_DWORD, std::string("\x2a\x00\x00\x00", 4)),
+              secondNamingFolder(absolute, true)),
+         Outcome::RunsToolInFolder},
         {"first value a REG_EXPAND_SZ",
          both(first(REG_EXPAND_SZ, withNul("%SystemRoot%\\system32\\msinfo32.exe")),
-              secondNamingFolder(true, true)),
+              secondNamingFolder(absolute, true)),
+         Outcome::RunsToolInFolder},
+        // A name that is not absolute is looked for from the current drive or
+        // folder: here the one that holds a program of that name.
+        {"first value a file name in the current folder", firstNamingTool(fileNameOnly),
+         Outcome::Message},
+        {"first value a file name in the current folder, then the second",
+         both(firstNamingTool(fileNameOnly), folderInstead), Outcome::RunsToolInFolder},
+        {"first value relative to the current folder of its drive",
+         both(firstNamingTool(onDriveOnly), folderInstead), Outcome::RunsToolInFolder},
+        {"first value from the root of the current drive",
+         both(firstNamingTool(fromRoot), folderInstead), Outcome::RunsToolInFolder},
+        {"second value a folder below the current one",
+         both(secondNamingFolder(fileNameOnly, true), [](Situation &s) { s.enter(s.dir.path()); }),
+         Outcome::Message},
+        {"second value a folder from the root of the current drive",
+         both(secondNamingFolder(fromRoot, true), [](Situation &s) { s.enter(s.folder); }),
+         Outcome::Message},
+        {"second value a REG_DWORD, \"&H1\" a folder below the current one",
+         both(second(REG_DWORD, std::string("\x01\x00\x00\x00", 4)),
+              [](Situation &s) {
+                  s.placeToolAt(s.dir.path() / "&H1" / "MSINFO32.EXE");
+                  s.enter(s.dir.path());
+              }),
+         Outcome::Message},
+        {"second value only a NUL, MSINFO32.EXE at the root of the current drive",
+         both(second(REG_SZ, withNul("")),
+              [](Situation &s) {
+                  s.enter(s.folder);
+                  s.placeToolOutside(s.folder.root_path() / "MSINFO32.EXE");
+              }),
          Outcome::Message},
     };
     for (const Case &c : cases) {
@@ -186,17 +279,22 @@ TEST_F(StartSysInfoWindows, StartsTheToolTheRegistryNamesOrShowsTheMessageOnce)
 
         if (c.outcome == Outcome::Message) {
             EXPECT_EQ(shown, std::vector<std::string>{kMessage}) << c.what;
+            // Relative names resolve against the current folder still set.
             for (const std::string &program : programs)
                 EXPECT_FALSE(fs::exists(program)) << c.what << ": ran " << program;
             continue;
         }
-        const fs::path tool =
-            situation.folder /
-            (c.outcome == Outcome::RunsNamedTool ? "msinfo di prova.exe" : "MSINFO32.EXE");
+        const bool named = c.outcome == Outcome::RunsNamedTool;
+        const fs::path tool = situation.folder / (named ? "msinfo di prova.exe" : "MSINFO32.EXE");
+        const std::string asked = named ? situation.first : situation.second + "\\MSINFO32.EXE";
         EXPECT_TRUE(shown.empty()) << c.what;
-        EXPECT_EQ(programs, std::vector<std::string>{tool.string()}) << c.what;
+        EXPECT_EQ(programs, std::vector<std::string>{asked}) << c.what;
         const auto record = recordOfRun(tool);
-        ASSERT_EQ(record.size(), 2u) << c.what << ": the tool did not run";
+        // The next cases still run when this one fails.
+        if (record.size() != 2u) {
+            ADD_FAILURE() << c.what << ": the tool did not run";
+            continue;
+        }
         EXPECT_TRUE(fs::equivalent(record[0], tool)) << c.what << ": ran as " << record[0];
         EXPECT_EQ(record[1], std::to_string(SW_SHOWNORMAL))
             << c.what << ": a normal, focused window";

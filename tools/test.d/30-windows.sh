@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Windows: the libraries without Qt, cross-built with mingw-w64, and their
-# tests run under Wine against the real registry of a prefix made for this run.
+# tests run under Wine against the real registry and windows of a prefix made
+# for this run.
 # Arguments, both optional: the source folder and the number of parallel jobs.
 set -euo pipefail
 top=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -13,6 +14,8 @@ cmake --build --preset windows -j "$jobs"
 # display, so that nothing of Wine's set-up opens a window or waits on one.
 export WINEPREFIX=$top/build/windows/wineprefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
+# A server left from a run by hand would outlive the prefix it serves.
+wineserver -k </dev/null >/dev/null 2>&1 || true
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 
@@ -21,11 +24,23 @@ mkdir -p "$WINEPREFIX"
 # by a test, they would hold ctest's output pipe open. So the server starts
 # first, persistent and detached from every output, then wineboot starts
 # the services with no output either, and the tests only ever join them.
-wineserver -p </dev/null >/dev/null 2>&1
 start=$SECONDS
 status=0
+wineserver -p </dev/null >/dev/null 2>&1
 # No .NET or HTML engine: their installers are not needed and would ask.
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >/dev/null 2>&1 || status=$?
+# With no display the X11 driver cannot load, and with no driver no
+# top-level window can be made: the null driver makes them, unseen. The
+# prefix starts again so that its desktop, too, runs on that driver (a
+# desktop left without one makes windows fail, or wait on it for seconds).
+if [ "$status" -eq 0 ]; then
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f \
+        </dev/null >/dev/null 2>&1 || status=$?
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    wineserver -w </dev/null >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot </dev/null >/dev/null 2>&1 || status=$?
+fi
 echo "Wine prefix made in $((SECONDS - start)) s"
 if [ "$status" -eq 0 ]; then
     ctest --preset windows -j "$jobs" || status=$?
