@@ -24,6 +24,13 @@ std::vector<std::string> pathChain(std::string_view path);
 // The last name of a path as a directory list shows it; a root shows whole.
 std::string_view lastName(std::string_view path);
 
+// path made absolute from the folder current, with "." and ".." taken out
+// by name ("/a/b/../c" is "/a/c"; ".." above the root stays at the root).
+std::string absolutePath(std::string_view path, std::string_view current);
+
+// The folder an absolute path lies in; a root is its own.
+std::string parentPath(std::string_view path);
+
 // True when path is root or lies below it, comparing whole names.
 bool isWithin(std::string_view path, std::string_view root);
 

@@ -42,6 +42,31 @@ TEST(PathChain, RunsFromTheRootDownToThePath)
         EXPECT_EQ(lastName(c.path), c.last) << c.path;
     }
 }
+
+TEST(AbsolutePath, IsTakenFromTheCurrentFolderWithDotsTakenOutByName)
+{
+    struct Case
+    {
+        std::string path;
+        std::string absolute;
+        std::string parent;
+    };
+    for (const Case &c : {
+             Case{"logo.nol", "/home/ann/logo.nol", "/home/ann"},
+             Case{"./a/../b.ngg", "/home/ann/b.ngg", "/home/ann"},
+             Case{"../../../../x.nol", "/x.nol", "/"},
+             Case{"/etc//logo/./a.nol", "/etc/logo/a.nol", "/etc/logo"},
+             Case{".", "/home/ann", "/home"},
+             Case{"..", "/home", "/"},
+             Case{"/", "/", "/"},
+             Case{"sub/", "/home/ann/sub", "/home/ann"},
+             Case{"\xff..\xfe", "/home/ann/\xff..\xfe", "/home/ann"},
+         }) {
+        EXPECT_EQ(lumetta::absolutePath(c.path, "/home/ann"), c.absolute) << c.path;
+        EXPECT_EQ(lumetta::parentPath(c.absolute), c.parent) << c.absolute;
+    }
+    EXPECT_EQ(lumetta::absolutePath("a.nol", "/"), "/a.nol");
+}
 #endif
 
 TEST(DriveOfAPath, IsTheDeepestRootThatHoldsItByWholeNames)

@@ -1,0 +1,86 @@
+#include "CommandLine.h"
+
+#include "DirectoryPath.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const char *const kUsage = "Uso: lumetta [FILE | CARTELLA]\n";
+
+std::string helpText()
+{
+    return std::string(kUsage) +
+           "Mostra i loghi di operatore e di gruppo dei telefoni Nokia (.nol, .ngg).\n"
+           "Con un file di logo apre la sua cartella e lo disegna; con una cartella\n"
+           "apre quella.\n"
+           "\n"
+           "  -h, --help     mostra questo aiuto\n"
+           "  -v, --version  mostra la versione\n";
+}
+
+CommandLine usageError(const std::string &problem)
+{
+    CommandLine line;
+    line.next = CommandLine::Next::Exit;
+    line.exitCode = 2;
+    line.toStandardError = true;
+    line.text = "lumetta: " + problem + "\n" + kUsage;
+    return line;
+}
+
+// The arguments the parser takes for names, in their order, as the system's
+// bytes: the parser's own text loses names that are not in the locale's
+// encoding. Without options that take values, every argument that is not an
+// option is one, and all after "--".
+std::vector<std::string> nameArguments(int argc, const char *const *argv)
+{
+    std::vector<std::string> names;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (optionsEnded || arg.size() < 2 || arg[0] != '-')
+            names.emplace_back(arg);
+    }
+    return names;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(int argc, const char *const *argv, const std::string &currentFolder)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("path"), {});
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return usageError(unknown.isEmpty() ? parser.errorText().toStdString()
+                                            : "opzione sconosciuta: " +
+                                                  unknown.front().toLocal8Bit().toStdString());
+    }
+
+    CommandLine line;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        line.next = Next::Exit;
+        line.text = parser.isSet(help) ? helpText() : "Lumetta " LUMETTA_VERSION "\n";
+        return line;
+    }
+    const std::vector<std::string> names = nameArguments(argc, argv);
+    if (names.size() > 1)
+        return usageError("troppi argomenti");
+    if (names.size() == 1)
+        line.path = lumetta::absolutePath(names.front(), currentFolder);
+    return line;
+}
