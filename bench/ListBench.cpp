@@ -1,7 +1,7 @@
 #include "FileList.h"
 #include "Form1.h"
-#include "ScratchDir.h"
 #include "SideBySide.h"
+#include "TempDirectory.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -23,9 +23,9 @@ constexpr int kMatching = 1000;
 // 100,000 files, of which 1,000 match "*.nol;*.ngg" in either case; made
 // once, since making them takes far longer than listing them. Null when they
 // cannot be made.
-const lumetta::bench::ScratchDir *folder()
+const TempDirectory *folder()
 {
-    static const lumetta::bench::ScratchDir dir;
+    static const TempDirectory dir;
     static const bool made = [] {
         char name[64];
         for (int i = 0; i < kFiles; ++i) {

@@ -2,8 +2,8 @@
 #include "FullLogo.h"
 #include "LogoFile.h"
 #include "PeakMemory.h"
-#include "ScratchDir.h"
 #include "SideBySide.h"
+#include "TempDirectory.h"
 
 #include <array>
 #include <cstdint>
@@ -37,13 +37,13 @@ void bareRead(const char *path)
 }
 
 // The load action as File1's click runs it, without the draw.
-void loadAction(const bench::ScratchDir &dir, const std::string &fileName)
+void loadAction(const TempDirectory &dir, const std::string &fileName)
 {
     Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
     benchmark::DoNotOptimize(read);
 }
 
-bool loadsFullLine(const bench::ScratchDir &dir, const std::string &fileName)
+bool loadsFullLine(const TempDirectory &dir, const std::string &fileName)
 {
     const Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
     return read.ok() && read.value() == bench::fullLogoLine();
@@ -51,8 +51,8 @@ bool loadsFullLine(const bench::ScratchDir &dir, const std::string &fileName)
 
 void load(benchmark::State &state)
 {
-    const bench::ScratchDir dir;
-    const std::string path = dir.write("logo.nol", smallLogoFile());
+    const TempDirectory dir;
+    const std::string path = dir.write("logo.nol", smallLogoFile()).string();
     if (!loadsFullLine(dir, "logo.nol")) {
         state.SkipWithError("the 1 KiB logo file does not load");
         return;
@@ -62,7 +62,7 @@ void load(benchmark::State &state)
 }
 
 // The peak resident memory of a phase of many loads of one file.
-double peakOfLoads(const bench::ScratchDir &dir, const std::string &fileName)
+double peakOfLoads(const TempDirectory &dir, const std::string &fileName)
 {
     return bench::peakMemoryOfPhase([&] {
         for (int i = 0; i < 1000; ++i)
@@ -72,7 +72,7 @@ double peakOfLoads(const bench::ScratchDir &dir, const std::string &fileName)
 
 void loadHuge(benchmark::State &state)
 {
-    const bench::ScratchDir dir;
+    const TempDirectory dir;
     dir.write("logo.nol", smallLogoFile());
     // No CR anywhere: the first line is the whole gibibyte.
     dir.write("huge.nol", bench::fullLogoLine());

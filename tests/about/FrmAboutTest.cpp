@@ -2,9 +2,12 @@
 
 #include "GraphicalButton.h"
 #include "OpenMessages.h"
+#include "PictureFiles.h"
 #include "Pictures.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -12,8 +15,18 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
+
+// A family as the font database names it, without the foundry it adds when
+// two foundries have the family ("Nimbus Sans [urw]").
+std::string familyOf(const QFontInfo &shown)
+{
+    const QString family = shown.family();
+    const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+    return (foundry < 0 ? family : family.left(foundry)).toStdString();
+}
 
 void flushDeletes()
 {
@@ -68,6 +81,9 @@ TEST_F(FrmAboutTest, IsAModelessFixedDialogWithACloseBoxOnly)
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    // The grey mouse, at both of its sizes.
+    for (const auto &[size, file] : {std::pair{16, "mouse-16.xpm"}, std::pair{32, "mouse-32.xpm"}})
+        EXPECT_EQ(iconImage(about->windowIcon(), size), pictureFile(file)) << file;
 }
 
 TEST_F(FrmAboutTest, EnterAndEscCloseAndDestroyIt)
@@ -172,8 +188,44 @@ TEST_F(FrmAboutTest, ShowsItsTextsAndButtonsAsDesigned)
     for (const GraphicalButton *button : {ok, sysInfo})
         EXPECT_EQ(button->picture().size(), QSize(86, 26));
 
-    const QImage icon = control<QLabel>("picIcon")->pixmap().toImage();
-    EXPECT_EQ(icon.size(), QSize(32, 32));
+    // The maker's logo at 32 pixels, on the desktop colour (&H80000001&,
+    // the classic teal where the system has none to ask).
+    auto *picIcon = control<QLabel>("picIcon");
+    EXPECT_EQ(picIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              pictureFile("maker-logo-32.xpm"));
+    EXPECT_TRUE(picIcon->autoFillBackground());
+    EXPECT_EQ(picIcon->palette().color(picIcon->backgroundRole()), QColor(0x00, 0x80, 0x80));
+}
+
+TEST_F(FrmAboutTest, TheTextsShowInTheirDesignedFonts)
+{
+    // Wine's look-alike of MS Sans Serif has one size, 13 pixels, and no bold
+    // (the label overstrikes it); the title's 18 points come from a scalable
+    // sans serif. What is asked for is checked too: at 96 dots per inch the
+    // look-alike shows 8 and 9.75 points alike.
+    struct Case
+    {
+        const char *name;
+        qreal points;
+        const char *family;
+        int pixels;
+        bool shownBold;
+    };
+    for (const Case &c : {
+             Case{"lblTitle", 18, "Nimbus Sans", 24, true},
+             Case{"lblDisclaimer", 9.75, "MS Sans Serif", 13, false},
+             Case{"cmdOK", 8, "MS Sans Serif", 13, false},
+             Case{"cmdSysInfo", 8, "MS Sans Serif", 13, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        const QWidget *widget = control<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->font().pointSizeF(), c.points);
+        const QFontInfo shown(widget->font());
+        EXPECT_EQ(familyOf(shown), c.family);
+        EXPECT_EQ(shown.pixelSize(), c.pixels);
+        EXPECT_EQ(shown.bold(), c.shownBold);
+    }
 }
 
 TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
@@ -202,6 +254,21 @@ TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
     EXPECT_EQ(at(377, 81), picture.pixel(377, 81) & 0xFFFFFF);
     EXPECT_EQ(at(6, 80), picture.pixel(6, 80) & 0xFFFFFF);
     EXPECT_EQ(at(200, 82), picture.pixel(200, 82) & 0xFFFFFF);
+}
+
+TEST_F(FrmAboutTest, TheTitleIsTransparentOverTheBackgroundPicture)
+{
+    // lblTitle spans 112 to 370 across and 8 to 39 down; its text ends well
+    // before x 340, so from there on the label shows what lies behind it.
+    auto *title = control<QLabel>("lblTitle");
+    ASSERT_LT(112 + QFontMetrics(title->font()).horizontalAdvance(title->text()), 340);
+    const QImage shown = about->grab().toImage();
+    const QImage picture = pictureFile("about-background.png");
+    int differing = 0;
+    for (int y = 8; y < 40; ++y)
+        for (int x = 340; x < 371; ++x)
+            differing += (shown.pixel(x, y) & 0xFFFFFF) != (picture.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(FrmAboutLifetime, TheProgramRunsUntilTheLastOfTheTwoWindowsCloses)

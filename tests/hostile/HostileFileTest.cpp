@@ -1,8 +1,10 @@
 // Whatever lies in a folder, clicked in the real Form1's File1: each file gives
-// the right logo or a clear message; no action blocks the event loop; a failure
+// the right logo or a clear message; no action blocks the event loop (no FIFO
+// open waits for a writer, no read goes on past what a logo needs); a failure
 // leaves the logo line and the picture as they were; no file descriptor is left
 // open; and afterwards the lists show what the folder holds.
 
+#include "FifoReaderRelease.h"
 #include "LogoText.h"
 #include "MessageBox.h"
 #include "TempDirectory.h"
@@ -16,8 +18,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,8 +29,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longer than this is a blocked event loop, not a slow file.
-constexpr qint64 kMaxBlockedMs = 100;
+// That nothing blocks is checked by what an action does, not by how long it
+// takes: a FIFO without a writer is let go after this and must not have been
+// waiting, and reads are counted. The bound on the time only catches a wait
+// of another kind, and leaves ample room for a loaded machine and the
+// sanitizers.
+constexpr qint64 kMaxBlockedMs = 5000;
+// A load reads its first 1028 bytes, or a container's header and 14 rows:
+// room for a buffer, none for reading on through a large file.
+constexpr long long kMaxBytesRead = 64 * 1024;
+
+// What the process has read so far, in bytes ("rchar": every read call of
+// every thread, this one's own reading of /proc included).
+long long bytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = -1;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
 
 int openDescriptors()
 {
@@ -164,11 +188,14 @@ struct HostileFiles : ::testing::Test
         const QImage pictureBefore = form.picture1()->raster();
         const int descriptorsBefore = openDescriptors();
 
+        const long long readBefore = bytesRead();
+        EXPECT_GE(readBefore, 0) << "this system does not count what is read";
         QElapsedTimer timer;
         timer.start();
         action();
         QApplication::processEvents();
         EXPECT_LE(timer.elapsed(), kMaxBlockedMs) << "the event loop was blocked";
+        EXPECT_LE(bytesRead() - readBefore, kMaxBytesRead) << "read on past what a logo needs";
 
         const QList<QMessageBox *> boxes = openMessages();
         QString text;
@@ -269,8 +296,14 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         showFolder(dir.native());
         fs::remove(path);
         c.make(path);
+        std::optional<FifoReaderRelease> release;
+        if (fs::is_fifo(path))
+            release.emplace(path, std::chrono::milliseconds(kMaxBlockedMs));
         const int row = rowOf(c.name);
         click(c.name, message(c.reason));
+        if (release) {
+            EXPECT_FALSE(release->readerWaited()) << "opening the FIFO waited for a writer";
+        }
         EXPECT_EQ(rowOf(c.name), c.stays ? row : -1);
 
         // Found so when the folder is listed.

@@ -1,5 +1,6 @@
 #include "PosixFileProbe.h"
 #include "PosixProgramStarter.h"
+#include "TempDirectory.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,27 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir
-{
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "lumetta-launcher-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-
-    fs::path write(const std::string &name, const std::string &text,
-                   fs::perms perms = fs::perms::owner_read | fs::perms::owner_write) const
-    {
-        const fs::path file = path / name;
-        std::ofstream(file, std::ios::binary) << text;
-        fs::permissions(file, perms);
-        return file;
-    }
-
-    fs::path path;
-};
 
 // Waits for a file another process is to write; the bound only keeps a
 // broken start from hanging the suite.
@@ -55,17 +35,16 @@ constexpr fs::perms kExecutable = fs::perms::owner_all;
 
 TEST(PosixProgramStarter, StartsTheFileItselfAndReturnsWhileItRuns)
 {
-    TempDir dir;
+    TempDirectory dir;
     // A name a shell would split at the space and cut at the semicolon.
-    fs::create_directory(dir.path / "a b;c");
-    const fs::path tool = dir.path / "a b;c" / "tool $(x)";
+    dir.makeDirectory("a b;c");
     // The tool waits for a go from the test, so start() can only return
     // before that if it does not wait for the tool.
-    dir.write("a b;c/tool $(x)",
-              "#!/bin/sh\n"
-              "while [ ! -e \"$0.go\" ]; do sleep 0.01; done\n"
-              "printf '%s' \"$0\" > \"$0.ran\"\n",
-              kExecutable);
+    const fs::path tool =
+        dir.write("a b;c/tool $(x)", "#!/bin/sh\n"
+                                     "while [ ! -e \"$0.go\" ]; do sleep 0.01; done\n"
+                                     "printf '%s' \"$0\" > \"$0.ran\"\n");
+    fs::permissions(tool, kExecutable);
 
     lumetta::PosixProgramStarter starter;
     ASSERT_TRUE(starter.start(tool.string()));
@@ -80,16 +59,17 @@ TEST(PosixProgramStarter, StartsTheFileItselfAndReturnsWhileItRuns)
 
 TEST(PosixProgramStarter, FailsForAnythingButAnExecutableFileOfThatName)
 {
-    TempDir dir;
-    const fs::path marker = dir.path / "marker";
+    TempDirectory dir;
+    const fs::path marker = dir.path() / "marker";
     const fs::path plain = dir.write("plain", "#!/bin/sh\ntouch marker\n");
-    fs::create_directory(dir.path / "folder");
-    const fs::path script = dir.write("tool", "#!/bin/sh\n", kExecutable);
+    dir.makeDirectory("folder");
+    const fs::path script = dir.write("tool", "#!/bin/sh\n");
+    fs::permissions(script, kExecutable);
     for (const std::string &program : {
              std::string(),
-             (dir.path / "missing").string(),
+             (dir.path() / "missing").string(),
              plain.string(),
-             (dir.path / "folder").string(),
+             (dir.path() / "folder").string(),
              // What a shell would run as two commands.
              script.string() + "; touch " + marker.string(),
              script.string() + " " + marker.string(),
@@ -106,11 +86,11 @@ TEST(PosixProgramStarter, FailsForAnythingButAnExecutableFileOfThatName)
 
 TEST(PosixFileProbe, FindsOnlyAFileOfThatName)
 {
-    TempDir dir;
+    TempDirectory dir;
     const fs::path file = dir.write("MSINFO32.EXE", "");
-    fs::create_directory(dir.path / "folder");
-    fs::create_symlink(file, dir.path / "link");
-    fs::create_symlink(dir.path / "gone", dir.path / "dangling");
+    dir.makeDirectory("folder");
+    fs::create_symlink(file, dir.path() / "link");
+    fs::create_symlink(dir.path() / "gone", dir.path() / "dangling");
     struct Case
     {
         std::string path;
@@ -118,11 +98,11 @@ TEST(PosixFileProbe, FindsOnlyAFileOfThatName)
     };
     for (const Case &c : {
              Case{file.string(), true},
-             Case{(dir.path / "link").string(), true},
-             Case{(dir.path / "msinfo32.exe").string(), false},
-             Case{(dir.path / "folder").string(), false},
-             Case{(dir.path / "dangling").string(), false},
-             Case{(dir.path / "*").string(), false},
+             Case{(dir.path() / "link").string(), true},
+             Case{(dir.path() / "msinfo32.exe").string(), false},
+             Case{(dir.path() / "folder").string(), false},
+             Case{(dir.path() / "dangling").string(), false},
+             Case{(dir.path() / "*").string(), false},
              Case{file.string() + '\0' + "x", false},
              Case{"", false},
          }) {

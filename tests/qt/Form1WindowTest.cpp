@@ -2,8 +2,7 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "Form1.h"
-#include "Form1Layout.h"
-#include "PixelRect.h"
+#include "PictureFiles.h"
 #include "RasterPictureBox.h"
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
@@ -14,9 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace layout = lumetta::layout;
-using lumetta::toPixels;
+#include <utility>
 
 TEST(Form1Window, IsAFixedDialogFrameWithACloseBoxOnly)
 {
@@ -28,7 +25,9 @@ TEST(Form1Window, IsAFixedDialogFrameWithACloseBoxOnly)
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(form.windowIcon().isNull());
+    // The eye, at both of its sizes.
+    for (const auto &[size, file] : {std::pair{16, "eye-16.xpm"}, std::pair{32, "eye-32.xpm"}})
+        EXPECT_EQ(iconImage(form.windowIcon(), size), pictureFile(file)) << file;
 
     const QWidget *client = form.centralWidget();
     EXPECT_EQ(client->size(), QSize(306, 240));
@@ -42,20 +41,28 @@ TEST(Form1Window, EveryControlIsAtItsPlace)
     Form1 form;
     form.show();
     const QWidget *client = form.centralWidget();
+    // The designed twips over 15, rounded half away from zero.
     struct Place
     {
         const char *name;
         const QWidget *control;
         const QWidget *container;
-        lumetta::TwipRect rect;
+        QRect pixels;
     };
-    for (const Place &p : {Place{"Frame1", form.frame1(), client, layout::kFrame1},
-                           Place{"Drive1", form.drive1(), form.frame1(), layout::kDrive1},
-                           Place{"Dir1", form.dir1(), form.frame1(), layout::kDir1},
-                           Place{"File1", form.file1(), client, layout::kFile1},
-                           Place{"Frame3", form.frame3(), client, layout::kFrame3}}) {
+    for (const Place &p : {
+             // 0, 0, 4575, 2415
+             Place{"Frame1", form.frame1(), client, {0, 0, 305, 161}},
+             // 120, 240, 1815, 315
+             Place{"Drive1", form.drive1(), form.frame1(), {8, 16, 121, 21}},
+             // 120, 600, 1815, 1665
+             Place{"Dir1", form.dir1(), form.frame1(), {8, 40, 121, 111}},
+             // 2040, 120, 2415, 2235
+             Place{"File1", form.file1(), client, {136, 8, 161, 149}},
+             // 0, 2400, 4575, 1215
+             Place{"Frame3", form.frame3(), client, {0, 160, 305, 81}},
+         }) {
         EXPECT_EQ(p.control->parentWidget(), p.container) << p.name;
-        EXPECT_EQ(p.control->geometry(), pixelRect(p.rect)) << p.name;
+        EXPECT_EQ(p.control->geometry(), p.pixels) << p.name;
         EXPECT_TRUE(p.control->isVisible()) << p.name;
     }
     EXPECT_EQ(form.picture1()->parentWidget(), form.frame3());
@@ -63,7 +70,7 @@ TEST(Form1Window, EveryControlIsAtItsPlace)
     EXPECT_TRUE(form.frame3()->title().isEmpty());
 
     // Where File1 lies over Frame1, File1 is what is seen.
-    const QPoint overlap(toPixels(layout::kFile1.left) + 20, toPixels(layout::kFile1.top) + 20);
+    const QPoint overlap(156, 28);
     ASSERT_TRUE(form.frame1()->geometry().contains(overlap));
     const QWidget *seen = client->childAt(overlap);
     ASSERT_NE(seen, nullptr);
@@ -84,10 +91,16 @@ TEST(Form1Window, TheListsUseTheSmallControlFontAndShowSeveralEntries)
     form.show();
     ASSERT_TRUE(waitForLists(form));
 
+    // Asked for at 8 points; Wine's look-alike has one size, 13 pixels.
     for (const QWidget *w :
          {static_cast<const QWidget *>(form.file1()), static_cast<const QWidget *>(form.dir1()),
-          static_cast<const QWidget *>(form.drive1())})
-        EXPECT_EQ(QFontInfo(w->font()).family(), QStringLiteral("MS Sans Serif"));
+          static_cast<const QWidget *>(form.drive1())}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(w->font().pointSizeF(), 8.0);
+        const QFontInfo shown(w->font());
+        EXPECT_EQ(shown.family().toStdString(), "MS Sans Serif");
+        EXPECT_EQ(shown.pixelSize(), 13);
+    }
 
     const int fileRows = form.file1()->viewport()->height() / form.file1()->sizeHintForRow(0);
     const int dirRows = form.dir1()->viewport()->height() / form.dir1()->sizeHintForRow(0);

@@ -30,14 +30,16 @@ public:
     // The path as the program's own code takes it: the system's bytes.
     std::string native() const { return root.string(); }
 
-    std::filesystem::path write(const std::filesystem::path &name, const std::string &bytes = {})
+    // Writing or making what it holds leaves the object as it was.
+    std::filesystem::path write(const std::filesystem::path &name,
+                                const std::string &bytes = {}) const
     {
         const auto full = root / name;
         std::ofstream(full, std::ios::binary) << bytes;
         return full;
     }
 
-    std::filesystem::path makeDirectory(const std::filesystem::path &name)
+    std::filesystem::path makeDirectory(const std::filesystem::path &name) const
     {
         const auto full = root / name;
         std::filesystem::create_directories(full);

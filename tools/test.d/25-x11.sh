@@ -1,0 +1,81 @@
+# shellcheck shell=bash
+# The real program on an X server of its own (Xvfb) with a window manager
+# (openbox): what it sets on its windows, the fonts its controls get, and a
+# logo drawn on the screen (tests/x11). The screenshots stay in
+# build/default/tests/x11.
+# Sourced by tools/setup.sh with $top and $jobs set; also runs on its own:
+# bash tools/test.d/25-x11.sh [TOP [JOBS]]
+
+x11_stage() (
+    set -euo pipefail
+    cd "$top"
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$jobs" --target lumetta x11_tests
+    local out=$top/build/default/tests/x11
+    local xvfb='' openbox='' display='' status=0
+
+    # Stopped by process id, whatever way the stage ends.
+    # shellcheck disable=SC2317 # run by the trap
+    stop() {
+        if [ -n "$openbox" ]; then
+            kill "$openbox" 2>/dev/null || true
+            wait "$openbox" 2>/dev/null || true
+        fi
+        if [ -n "$xvfb" ]; then
+            kill "$xvfb" 2>/dev/null || true
+            wait "$xvfb" 2>/dev/null || true
+        fi
+    }
+    trap stop EXIT
+
+    # Waits up to a minute, for a loaded machine: nothing here is timed.
+    wait_for() {
+        local i
+        for ((i = 0; i < 600; i++)); do
+            "$@" && return 0
+            sleep 0.1
+        done
+        return 1
+    }
+    # shellcheck disable=SC2317 # run by wait_for
+    display_written() { [ -s "$out/display" ]; }
+    # shellcheck disable=SC2317 # run by wait_for
+    window_manager_up() {
+        xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    }
+
+    # The server picks a free display and writes its number once it accepts
+    # connections. 96 dots per inch, and no scaling by Qt.
+    rm -f "$out/display" "$out"/*.png
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$out/display" \
+        </dev/null >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    if ! wait_for display_written; then
+        echo "Xvfb did not start; see $out/xvfb.log" >&2
+        return 1
+    fi
+    display=:$(head -n 1 "$out/display")
+    DISPLAY=$display openbox --sm-disable </dev/null >"$out/openbox.log" 2>&1 &
+    openbox=$!
+    if ! wait_for window_manager_up; then
+        echo "openbox did not start; see $out/openbox.log" >&2
+        return 1
+    fi
+
+    (
+        cd "$out"
+        unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
+        export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+        export XDG_RUNTIME_DIR=$out/runtime
+        mkdir -p "$XDG_RUNTIME_DIR"
+        chmod 0700 "$XDG_RUNTIME_DIR"
+        ./x11_tests
+    ) || status=$?
+    return "$status"
+)
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    top=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+    jobs=${2:-$(nproc 2>/dev/null || echo 2)}
+fi
+x11_stage
