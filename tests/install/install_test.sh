@@ -149,12 +149,10 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 DISPLAY=":$(head -n 1 "$tmp/display")"
 export DISPLAY
-# In the sanitize build: xkbcommon-x11 hands strndup a name with no NUL within
-# the length given, valid C that strict string checks report; only calls
-# from that library are let through.
-printf 'interceptor_via_lib:libxkbcommon-x11.so.0\n' >"$tmp/asan.supp"
+# In the sanitize build, the X server brings in system libraries with
+# findings of their own, let through by name (tools/sanitizer/).
 (cd "$source/samples" &&
-    exec env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$tmp/asan.supp" \
+    exec env QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$source/tools/sanitizer/x11-asan.supp" \
         "$root/bin/lumetta") >"$tmp/viewer.txt" 2>&1 &
 viewer=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$viewer" | head -n 1) ||

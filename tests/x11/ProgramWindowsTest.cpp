@@ -247,3 +247,14 @@ TEST_F(TheProgram, ALogoChosenInFile1WithTheKeyboardIsDrawnOnScreen)
     });
     EXPECT_EQ(wrong, 0) << "pixels of Picture1 not as the file has them";
 }
+
+TEST_F(TheProgram, ClosingForm1EndsTheProgramWell)
+{
+    const xcb_window_t form1 = windowTitled(kForm1);
+    ASSERT_NE(form1, XCB_WINDOW_NONE) << "Form1 never came";
+    x11.requestClose(form1);
+    // Under the sanitizers a leak or an error at exit shows in the status.
+    ASSERT_TRUE(program.waitForFinished(60000)) << "still running after its window closed";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}

@@ -72,7 +72,9 @@ std::vector<std::uint32_t> X11Connection::values(xcb_window_t window, const char
 {
     const std::vector<std::uint8_t> bytes = property(window, name, 32);
     std::vector<std::uint32_t> items(bytes.size() / 4);
-    std::memcpy(items.data(), bytes.data(), items.size() * 4);
+    // An empty vector's data may be null, which memcpy may not be given.
+    if (!items.empty())
+        std::memcpy(items.data(), bytes.data(), items.size() * 4);
     return items;
 }
 
@@ -101,4 +103,18 @@ QPoint X11Connection::origin(xcb_window_t window)
     const auto reply = own(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr));
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-1, -1);
+}
+
+void X11Connection::requestClose(xcb_window_t window)
+{
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
 }

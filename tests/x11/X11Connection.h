@@ -29,6 +29,8 @@ public:
     std::string text(xcb_window_t window, const char *property);
     // Where the window's top-left corner lies on the screen.
     QPoint origin(xcb_window_t window);
+    // Asks the window to close, as the window manager's close box does.
+    void requestClose(xcb_window_t window);
 
 private:
     xcb_atom_t atom(const char *name);

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # The real program on an X server of its own (Xvfb) with a window manager
 # (openbox): what it sets on its windows, the fonts its controls get, and a
-# logo drawn on the screen (tests/x11). The screenshots stay in
-# build/default/tests/x11.
+# logo drawn on the screen (tests/x11), in the default and the sanitizer
+# build. The screenshots stay in build/*/tests/x11.
 # Sourced by tools/setup.sh with $top and $jobs set; also runs on its own:
 # bash tools/test.d/25-x11.sh [TOP [JOBS]]
 
@@ -11,6 +11,8 @@ x11_stage() (
     cd "$top"
     cmake --preset default >/dev/null
     cmake --build --preset default -j "$jobs" --target lumetta x11_tests
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize -j "$jobs" --target lumetta x11_tests
     local out=$top/build/default/tests/x11
     local xvfb='' openbox='' display='' status=0
 
@@ -62,15 +64,25 @@ x11_stage() (
         return 1
     fi
 
-    (
-        cd "$out"
-        unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
-        export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
-        export XDG_RUNTIME_DIR=$out/runtime
-        mkdir -p "$XDG_RUNTIME_DIR"
-        chmod 0700 "$XDG_RUNTIME_DIR"
-        ./x11_tests
-    ) || status=$?
+    # The build the program is shipped as, then the sanitizer build (made by
+    # the stage before), which on a real X server also meets the system's
+    # libraries that offscreen runs never load.
+    local build
+    for build in default sanitize; do
+        echo "x11 tests of build/$build"
+        (
+            cd "$top/build/$build/tests/x11"
+            unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
+            export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1
+            export XDG_RUNTIME_DIR=$out/runtime
+            export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:suppressions=$top/tools/sanitizer/x11-asan.supp"
+            export LSAN_OPTIONS="suppressions=$top/tools/sanitizer/x11-lsan.supp:print_suppressions=0"
+            export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+            mkdir -p "$XDG_RUNTIME_DIR"
+            chmod 0700 "$XDG_RUNTIME_DIR"
+            ./x11_tests
+        ) || status=$?
+    done
     return "$status"
 )
 
