@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 // The program's pictures, embedded in it (drawn by generator/make_pictures).
+// Each is made on first use and the same one is returned ever after.
 
 // The main window's icon: an eye, 32 x 32 and 16 x 16.
 QIcon eyeIcon();
@@ -11,6 +12,15 @@ QIcon eyeIcon();
 QIcon mouseIcon();
 // The maker's logo: a grey mouse on a brick wall, 16, 32 and 48 pixels square.
 QIcon makerLogoIcon();
+
+// The size the About dialog shows the maker's logo at.
+inline constexpr int kMakerLogoSize = 32;
+// The maker's logo for a screen of that device pixel ratio: its own image of
+// exactly as many device pixels where it has one (the 48 x 48 one at 1.5),
+// else the 32 x 32 one, to be scaled pixel by pixel, never smoothed from a
+// size that does not fit.
+QPixmap makerLogoPicture(qreal deviceRatio);
+
 // The About dialog's 400 x 300 background.
 QPixmap aboutBackground();
 // The 86 x 26 picture behind the About dialog's button captions.

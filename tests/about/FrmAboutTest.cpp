@@ -204,6 +204,33 @@ TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
     EXPECT_EQ(at(200, 82), picture.pixel(200, 82) & 0xFFFFFF);
 }
 
+TEST_F(FrmAboutTest, OpenedAgainAndAgainItSharesTheSamePictures)
+{
+    // What a dialog shows, by the cache keys of its pictures: a key that
+    // changes is a picture made anew, and one more entry in Qt's pixmap cache.
+    const auto keysOf = [this](frmAbout *dialog) {
+        about = dialog;
+        return std::vector<qint64>{
+            dialog->windowIcon().cacheKey(),
+            control<QLabel>("picIcon")->pixmap().cacheKey(),
+            control<GraphicalButton>("cmdOK")->picture().cacheKey(),
+            control<GraphicalButton>("cmdSysInfo")->picture().cacheKey(),
+            aboutBackground().cacheKey(),
+        };
+    };
+    const std::vector<qint64> first = keysOf(about);
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    flushDeletes();
+    for (int opened = 0; opened < 20; ++opened) {
+        auto *dialog = new frmAbout(&main);
+        dialog->show();
+        EXPECT_EQ(keysOf(dialog), first) << "opened " << opened + 2 << " times";
+        QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+        flushDeletes();
+        ASSERT_TRUE(about.isNull());
+    }
+}
+
 TEST(FrmAboutLifetime, TheProgramRunsUntilTheLastOfTheTwoWindowsCloses)
 {
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
