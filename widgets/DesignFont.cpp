@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -9,22 +10,31 @@ namespace {
 
 const QString kFamily = QStringLiteral("MS Sans Serif");
 
-void addLookAlike()
+void addLookAlikes()
 {
 #ifndef _WIN32
     // Installed by fonts-wine where fontconfig does not look; once is enough,
-    // and without it the scalable faces below serve.
-    static const int id = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-    Q_UNUSED(id);
+    // and without them the scalable faces below serve.
+    static const bool added = [] {
+        for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                              QLatin1String(file));
+        return true;
+    }();
+    Q_UNUSED(added);
 #endif
 }
 
 } // namespace
 
-QFont designFont(qreal points, bool bold)
+qreal screenRatio()
 {
-    addLookAlike();
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QFont designFont(qreal points, bool bold, qreal deviceRatio)
+{
+    addLookAlikes();
     QFont font(kFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -32,10 +42,17 @@ QFont designFont(qreal points, bool bold)
     // A bitmap face answers every size with its nearest one; more than two
     // points away, a scalable face looks closer.
     const QFontInfo shown(font);
-    if (shown.family() != kFamily || std::abs(shown.pointSizeF() - points) > 2.0) {
+    const bool bitmapSize =
+        shown.family() == kFamily && std::abs(shown.pointSizeF() - points) <= 2.0;
+    if (bitmapSize && std::abs(deviceRatio - 1.0) < 0.01)
+        return font;
+    if (bitmapSize)
+        font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                          QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial")});
+    else
         font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans"),
                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-        font.setStyleStrategy(QFont::PreferDefault);
-    }
+    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }

@@ -204,6 +204,39 @@ TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
     EXPECT_EQ(at(200, 82), picture.pixel(200, 82) & 0xFFFFFF);
 }
 
+namespace {
+
+// Pixels of area in the widget drawn at a ratio of 2 that differ from the
+// pixel of the widget drawn at 1 that they double.
+int differencesAtTwo(QWidget *widget, const QRect &area)
+{
+    const QImage one = widget->grab().toImage();
+    QImage two(widget->size() * 2, QImage::Format_RGB32);
+    two.setDevicePixelRatio(2);
+    widget->render(&two);
+    int differences = 0;
+    for (int y = 2 * area.top(); y <= 2 * area.bottom() + 1; ++y)
+        for (int x = 2 * area.left(); x <= 2 * area.right() + 1; ++x)
+            differences += two.pixel(x, y) != one.pixel(x / 2, y / 2);
+    return differences;
+}
+
+} // namespace
+
+TEST_F(FrmAboutTest, AtARatioOfTwoItsPicturesAreThoseOfOneScaledPixelByPixel)
+{
+    // Where only a picture shows: the background between the title and the
+    // lines and below them, and the maker's logo.
+    for (const QRect &area : {QRect(50, 45, 320, 30), QRect(10, 85, 260, 60), QRect(9, 9, 32, 32)})
+        EXPECT_EQ(differencesAtTwo(about, area), 0) << area.x() << "," << area.y();
+
+    // A button's picture, inside its edge, where no caption covers it.
+    QWidget parent;
+    auto *button = new GraphicalButton(QString(), buttonPicture(), &parent);
+    button->setGeometry(0, 0, 84, 23);
+    EXPECT_EQ(differencesAtTwo(button, QRect(2, 2, 80, 19)), 0);
+}
+
 TEST_F(FrmAboutTest, OpenedAgainAndAgainItSharesTheSamePictures)
 {
     // What a dialog shows, by the cache keys of its pictures: a key that

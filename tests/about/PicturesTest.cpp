@@ -56,3 +56,22 @@ TEST(Pictures, TheAboutPicturesHaveTheirSizes)
     EXPECT_EQ(aboutBackground().size(), QSize(400, 300));
     EXPECT_EQ(buttonPicture().size(), QSize(86, 26));
 }
+
+TEST(Pictures, TheMakersLogoFitsTheScreensRatioWithoutBeingStretched)
+{
+    struct Case
+    {
+        qreal ratio;
+        int size;
+    };
+    // At 1.5 its own 48 x 48 image fills the 32 pixels exactly; at 2 the
+    // 32 x 32 one is doubled rather than the 48 x 48 one stretched.
+    for (const Case &c : {Case{1, 32}, Case{1.5, 48}, Case{2, 32}, Case{3, 32}}) {
+        SCOPED_TRACE(c.ratio);
+        const QPixmap picture = makerLogoPicture(c.ratio);
+        EXPECT_EQ(picture.size(), QSize(c.size, c.size));
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+        EXPECT_EQ(picture.toImage(), makerLogoIcon().pixmap(QSize(c.size, c.size), 1.0).toImage());
+        EXPECT_EQ(makerLogoPicture(c.ratio).cacheKey(), picture.cacheKey()) << "made once";
+    }
+}
