@@ -45,16 +45,19 @@ QPixmap makerLogoPicture(qreal deviceRatio)
     const auto found = made.find(deviceRatio);
     if (found != made.end())
         return found->second;
-    const qreal devicePixels = kMakerLogoSize * deviceRatio;
-    const int exact = static_cast<int>(std::lround(devicePixels));
+    const int devicePixels = static_cast<int>(std::lround(kMakerLogoSize * deviceRatio));
+    const QSize exact(devicePixels, devicePixels);
     QPixmap picture;
-    if (std::abs(devicePixels - exact) < 1e-6 &&
-        makerLogoIcon().availableSizes().contains(QSize(exact, exact))) {
-        picture = makerLogoIcon().pixmap(QSize(exact, exact), 1.0);
-        picture.setDevicePixelRatio(deviceRatio);
+    if (makerLogoIcon().availableSizes().contains(exact)) {
+        picture = makerLogoIcon().pixmap(exact, 1.0);
     } else {
-        picture = makerLogoIcon().pixmap(QSize(kMakerLogoSize, kMakerLogoSize), 1.0);
+        // Each pixel of the 32 x 32 image becomes a block; QLabel would
+        // smooth a picture that does not match the screen.
+        picture = makerLogoIcon()
+                      .pixmap(QSize(kMakerLogoSize, kMakerLogoSize), 1.0)
+                      .scaled(exact, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
+    picture.setDevicePixelRatio(qreal(devicePixels) / kMakerLogoSize);
     made.emplace(deviceRatio, picture);
     return picture;
 }

@@ -15,10 +15,9 @@ QIcon makerLogoIcon();
 
 // The size the About dialog shows the maker's logo at.
 inline constexpr int kMakerLogoSize = 32;
-// The maker's logo for a screen of that device pixel ratio: its own image of
-// exactly as many device pixels where it has one (the 48 x 48 one at 1.5),
-// else the 32 x 32 one, to be scaled pixel by pixel, never smoothed from a
-// size that does not fit.
+// The maker's logo for a screen of that device pixel ratio, in the screen's
+// pixels: its own image of that many pixels where it has one (the 48 x 48 one
+// at 1.5), else the 32 x 32 one scaled pixel by pixel, never smoothed.
 QPixmap makerLogoPicture(qreal deviceRatio);
 
 // The About dialog's 400 x 300 background.

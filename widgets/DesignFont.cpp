@@ -14,9 +14,10 @@ void addLookAlikes()
 {
 #ifndef _WIN32
     // Installed by fonts-wine where fontconfig does not look; once is enough,
-    // and without them the scalable faces below serve.
+    // and without them the scalable faces below serve. Wine's bold Tahoma
+    // looks no bolder than its regular face, so Qt emboldens the regular one.
     static const bool added = [] {
-        for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"})
+        for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf"})
             QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
                                               QLatin1String(file));
         return true;

@@ -106,6 +106,11 @@ TEST(DesignFont, TextOnAHighDpiScreenGrowsWithTheRatio)
         EXPECT_LE(height, c.maxHeight);
         EXPECT_GE(ink, c.minInk);
         EXPECT_LE(ink, c.maxInk);
+
+        // The disclaimer's bold reads as bold there too.
+        const QString disclaimer = QStringLiteral("Quaro ringrazia");
+        EXPECT_GT(inkAt(disclaimer, designFont(9.75, true, c.ratio), c.ratio).pixels,
+                  inkAt(disclaimer, designFont(9.75, false, c.ratio), c.ratio).pixels * 5 / 4);
     }
 }
 

@@ -84,10 +84,10 @@ TEST_F(HostileNames, FileNamesShowTheirControlsOnOneRowAndOpenTheirOwnFile)
         int column;
     };
     const std::vector<Case> cases = {
-        {kOverride, u"a\\u202Egnp.nol"_qs, 2},
-        {kNewline, u"two\\nlines.ngg"_qs, 3},
-        {"tab\there.nol", u"tab\\there.nol"_qs, 4},
-        {"plain.nol", u"plain.nol"_qs, 5},
+        {kOverride, QStringLiteral("a\\u202Egnp.nol"), 2},
+        {kNewline, QStringLiteral("two\\nlines.ngg"), 3},
+        {"tab\there.nol", QStringLiteral("tab\\there.nol"), 4},
+        {"plain.nol", QStringLiteral("plain.nol"), 5},
     };
     for (const Case &c : cases)
         dir.write(c.name, withCell(logoLine('0'), c.column, 1, '1'));
@@ -114,7 +114,7 @@ TEST_F(HostileNames, AMessageNamesTheFileWithItsControlsWrittenOut)
     click(empty);
     ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }, 5000));
     const QString text = openMessages().front()->text();
-    EXPECT_TRUE(text.contains(u"/b\\u202Elon.ngg\": il file \u00E8 vuoto."_qs))
+    EXPECT_TRUE(text.contains(QStringLiteral("/b\\u202Elon.ngg\": il file \u00E8 vuoto.")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
 }
@@ -128,14 +128,14 @@ TEST_F(HostileNames, FolderAndDriveNamesShowTheirControlsAndOpenTheirOwnFolder)
 
     DirectoryList *dir1 = form.dir1();
     const QList<QTreeWidgetItem *> found =
-        dir1->findItems(u"sub\\n\\u202Erid"_qs, Qt::MatchExactly | Qt::MatchRecursive);
+        dir1->findItems(QStringLiteral("sub\\n\\u202Erid"), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(wantedHeight(dir1, dir1->indexFromItem(found.front())),
               wantedHeight(dir1, dir1->indexFromItem(dir1->pathItem())));
     doubleClick(dir1->viewport(), dir1->visualItemRect(found.front()).center());
     ASSERT_TRUE(waitForLists(form));
     EXPECT_EQ(dir1->path(), (dir.path() / folder).string());
-    EXPECT_EQ(shownFiles(form.file1()), QStringList{u"inner.nol"_qs});
+    EXPECT_EQ(shownFiles(form.file1()), QStringList{QStringLiteral("inner.nol")});
 
     // A mount point named with a newline, labelled with an override.
     DriveList *drive1 = form.drive1();
@@ -147,5 +147,5 @@ TEST_F(HostileNames, FolderAndDriveNamesShowTheirControlsAndOpenTheirOwnFolder)
     EXPECT_EQ(wantedHeight(drive1->view(), drive1->model()->index(1, 0)),
               wantedHeight(drive1->view(), drive1->model()->index(0, 0)));
     EXPECT_EQ(drive1->itemText(1),
-              QString::fromStdString(dir.native()) + u"/mnt\\none [\\u202EUSB]"_qs);
+              QString::fromStdString(dir.native()) + QStringLiteral("/mnt\\none [\\u202EUSB]"));
 }

@@ -52,30 +52,32 @@ TEST(DisplayName, ControlsShowAsEscapesAndRightToLeftNamesAreIsolated)
     };
     const QString fffd(QChar(0xFFFD));
     for (const Case &c : {
-             Case{"plain ASCII", "logo-01.nol", u"logo-01.nol"_qs},
+             Case{"plain ASCII", "logo-01.nol", QStringLiteral("logo-01.nol")},
              Case{"letters beyond ASCII", "Citt\xC3\xA0 \xC3\xA8 \xE6\x97\xA5.nol",
-                  u"Citt\u00E0 \u00E8 \u65E5.nol"_qs},
-             Case{"newline", "two\nlines.ngg", u"two\\nlines.ngg"_qs},
-             Case{"tab and carriage return", "a\tb\rc.nol", u"a\\tb\\rc.nol"_qs},
-             Case{"escape and DEL", "\x1B[31m\x7F.nol", u"\\x1B[31m\\x7F.nol"_qs},
+                  QStringLiteral("Citt\u00E0 \u00E8 \u65E5.nol")},
+             Case{"newline", "two\nlines.ngg", QStringLiteral("two\\nlines.ngg")},
+             Case{"tab and carriage return", "a\tb\rc.nol", QStringLiteral("a\\tb\\rc.nol")},
+             Case{"escape and DEL", "\x1B[31m\x7F.nol", QStringLiteral("\\x1B[31m\\x7F.nol")},
              Case{"C1 next line",
                   "a\xC2\x85"
                   "b.nol",
-                  u"a\\x85b.nol"_qs},
-             Case{"right-to-left override", "a\xE2\x80\xAEgnp.nol", u"a\\u202Egnp.nol"_qs},
-             Case{"left-to-right isolate", "\xE2\x81\xA6x.nol", u"\\u2066x.nol"_qs},
-             Case{"marks", "\xE2\x80\x8F\xE2\x80\x8E\xD8\x9C.nol", u"\\u200F\\u200E\\u061C.nol"_qs},
+                  QStringLiteral("a\\x85b.nol")},
+             Case{"right-to-left override", "a\xE2\x80\xAEgnp.nol",
+                  QStringLiteral("a\\u202Egnp.nol")},
+             Case{"left-to-right isolate", "\xE2\x81\xA6x.nol", QStringLiteral("\\u2066x.nol")},
+             Case{"marks", "\xE2\x80\x8F\xE2\x80\x8E\xD8\x9C.nol",
+                  QStringLiteral("\\u200F\\u200E\\u061C.nol")},
              Case{"line and paragraph separators",
                   "a\xE2\x80\xA8"
                   "b\xE2\x80\xA9.nol",
-                  u"a\\u2028b\\u2029.nol"_qs},
+                  QStringLiteral("a\\u2028b\\u2029.nol")},
              // Else it would show as the name with the real override above.
-             Case{"a backslash", "a\\u202Egnp.nol", u"a\\\\u202Egnp.nol"_qs},
-             Case{"not UTF-8", "\xFF\xFE logo.nol", fffd + fffd + u" logo.nol"_qs},
+             Case{"a backslash", "a\\u202Egnp.nol", QStringLiteral("a\\\\u202Egnp.nol")},
+             Case{"not UTF-8", "\xFF\xFE logo.nol", fffd + fffd + QStringLiteral(" logo.nol")},
              Case{"Hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.nol",
-                  kIsolate + u"\u05E9\u05DC\u05D5\u05DD.nol"_qs + kPopIsolate},
+                  kIsolate + QStringLiteral("\u05E9\u05DC\u05D5\u05DD.nol") + kPopIsolate},
              Case{"Arabic after an override", "\xE2\x80\xAE\xD8\xB4.ngg",
-                  kIsolate + u"\\u202E\u0634.ngg"_qs + kPopIsolate},
+                  kIsolate + QStringLiteral("\\u202E\u0634.ngg") + kPopIsolate},
          }) {
         SCOPED_TRACE(c.what);
         const QString shown = displayName(c.bytes);
@@ -95,6 +97,7 @@ TEST(DisplayName, AMessageShowsTheNameAsTheListsDo)
     const lumetta::Failure failure{lumetta::FailureKind::Empty, lumetta::Subject::File, 0,
                                    "/tmp/x\ny/a\xE2\x80\xAEgnp.nol"};
     const QString text = failureText(lumetta::Action::ReadLogo, failure);
-    EXPECT_TRUE(text.contains(u"\"/tmp/x\\ny/a\\u202Egnp.nol\""_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"/tmp/x\\ny/a\\u202Egnp.nol\"")))
+        << text.toStdString();
     EXPECT_FALSE(steersTheLayout(text)) << text.toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,12 +36,25 @@ TEST(ScreenRatio, TheControlsTakeTheBitmapFaceOnlyAtARatioOfOne)
     }
 }
 
-TEST(ScreenRatio, TheMakersLogoIsTheOneForTheScreen)
+TEST(ScreenRatio, TheMakersLogoIsShownPixelForPixelAsMadeForTheScreen)
 {
     frmAbout about;
-    const QPixmap shown = about.findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap();
-    EXPECT_EQ(shown.cacheKey(), makerLogoPicture(about.devicePixelRatioF()).cacheKey());
-    EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(32, 32));
+    about.show();
+    auto *picIcon = about.findChild<QLabel *>(QStringLiteral("picIcon"));
+    ASSERT_NE(picIcon, nullptr);
+    const qreal ratio = picIcon->devicePixelRatioF();
+    SCOPED_TRACE(ratio);
+    const QImage made = makerLogoPicture(ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(made.size(), (QSizeF(32, 32) * ratio).toSize());
+    // Inside the label's frame, one pixel wide.
+    const QImage shown = picIcon->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint inside = (QPointF(1, 1) * ratio).toPoint();
+    int differences = 0;
+    for (int y = 0; y < made.height(); ++y)
+        for (int x = 0; x < made.width(); ++x)
+            if (qAlpha(made.pixel(x, y)) == 255)
+                differences += shown.pixel(inside + QPoint(x, y)) != made.pixel(x, y);
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(ScreenRatio, ThePictureOnScreenShowsEveryCellFlat)
