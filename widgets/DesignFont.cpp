@@ -5,25 +5,36 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
 const QString kFamily = QStringLiteral("MS Sans Serif");
 
-void addLookAlikes()
+// Installed by fonts-wine where fontconfig does not look; each once, when
+// first needed, and without them the scalable faces below serve.
+void addWineFont(const char *file)
 {
 #ifndef _WIN32
-    // Installed by fonts-wine where fontconfig does not look; once is enough,
-    // and without them the scalable faces below serve. Wine's bold Tahoma
-    // looks no bolder than its regular face, so Qt emboldens the regular one.
-    static const bool added = [] {
-        for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf"})
-            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
-                                              QLatin1String(file));
-        return true;
-    }();
-    Q_UNUSED(added);
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                      QLatin1String(file));
+#else
+    Q_UNUSED(file);
 #endif
+}
+
+void addBitmapLookAlike()
+{
+    static std::once_flag once;
+    std::call_once(once, addWineFont, "ms_sans_serif.ttf");
+}
+
+// Wine's bold Tahoma looks no bolder than its regular face, so Qt emboldens
+// the regular one.
+void addScalableLookAlike()
+{
+    static std::once_flag once;
+    std::call_once(once, addWineFont, "tahoma.ttf");
 }
 
 } // namespace
@@ -35,7 +46,7 @@ qreal screenRatio()
 
 QFont designFont(qreal points, bool bold, qreal deviceRatio)
 {
-    addLookAlikes();
+    addBitmapLookAlike();
     QFont font(kFamily);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -47,13 +58,15 @@ QFont designFont(qreal points, bool bold, qreal deviceRatio)
         shown.family() == kFamily && std::abs(shown.pointSizeF() - points) <= 2.0;
     if (bitmapSize && std::abs(deviceRatio - 1.0) < 0.01)
         return font;
-    if (bitmapSize)
+    if (bitmapSize) {
+        addScalableLookAlike();
         font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
                           QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                           QStringLiteral("Arial")});
-    else
+    } else {
         font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Nimbus Sans"),
                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    }
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }

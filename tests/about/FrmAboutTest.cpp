@@ -207,13 +207,15 @@ TEST_F(FrmAboutTest, PaintsTheBackgroundUnscaledAndTheTwoSeparators)
 namespace {
 
 // Pixels of area in the widget drawn at a ratio of 2 that differ from the
-// pixel of the widget drawn at 1 that they double.
+// pixel of the widget drawn at 1 that they double. Only the widget itself is
+// drawn, not its children: their text would be the bitmap face, which is not
+// used at a ratio of 2 (and whose glyphs Qt leaks when it draws them scaled).
 int differencesAtTwo(QWidget *widget, const QRect &area)
 {
     const QImage one = widget->grab().toImage();
     QImage two(widget->size() * 2, QImage::Format_RGB32);
     two.setDevicePixelRatio(2);
-    widget->render(&two);
+    widget->render(&two, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     int differences = 0;
     for (int y = 2 * area.top(); y <= 2 * area.bottom() + 1; ++y)
         for (int x = 2 * area.left(); x <= 2 * area.right() + 1; ++x)
@@ -226,9 +228,10 @@ int differencesAtTwo(QWidget *widget, const QRect &area)
 TEST_F(FrmAboutTest, AtARatioOfTwoItsPicturesAreThoseOfOneScaledPixelByPixel)
 {
     // Where only a picture shows: the background between the title and the
-    // lines and below them, and the maker's logo.
-    for (const QRect &area : {QRect(50, 45, 320, 30), QRect(10, 85, 260, 60), QRect(9, 9, 32, 32)})
+    // lines and below them, and the maker's logo inside its frame.
+    for (const QRect &area : {QRect(50, 45, 320, 30), QRect(10, 85, 260, 60)})
         EXPECT_EQ(differencesAtTwo(about, area), 0) << area.x() << "," << area.y();
+    EXPECT_EQ(differencesAtTwo(control<QLabel>("picIcon"), QRect(1, 1, 32, 32)), 0);
 
     // A button's picture, inside its edge, where no caption covers it.
     QWidget parent;
