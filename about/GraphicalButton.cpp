@@ -18,6 +18,7 @@ void GraphicalButton::paintEvent(QPaintEvent *)
     // Centred inside the bevel, and moved with the caption while pressed.
     const int edge = 2;
     painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setClipRect(rect().adjusted(edge, edge, -edge, -edge));
     QRect picture(QPoint(), face.size());
     picture.moveCenter(rect().center());

@@ -75,7 +75,7 @@ frmAbout::frmAbout(QWidget *parent)
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(1);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picIcon->setPixmap(makerLogoIcon().pixmap(QSize(32, 32)));
+    picIcon->setPixmap(makerLogoPicture(devicePixelRatioF()));
     picIcon->setAutoFillBackground(true);
     QPalette desktop = picIcon->palette();
     desktop.setColor(QPalette::Window, desktopColour());
@@ -117,7 +117,9 @@ void frmAbout::paintEvent(QPaintEvent *)
 {
     using namespace lumetta::layout;
     QPainter painter(this);
-    // Unscaled from the top-left corner, cut off where it is larger.
+    // Unscaled from the top-left corner, cut off where it is larger; on a
+    // high-DPI screen each of its pixels is a block of the screen's.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(0, 0, background);
     for (int i = 0; i < 2; ++i) {
         const int left = lumetta::toPixels(kLine1From[i].x);

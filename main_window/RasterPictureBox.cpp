@@ -151,6 +151,9 @@ void RasterPictureBox::paintEvent(QPaintEvent *event)
 {
     repaintScheduled = false;
     QPainter painter(this);
+    // On a high-DPI screen every cell stays flat: each raster pixel becomes
+    // a block of screen pixels, never a blend of its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(event->rect(), image, event->rect());
 }
 

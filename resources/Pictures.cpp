@@ -1,7 +1,9 @@
 #include "Pictures.h"
 
 #include <QString>
+#include <cmath>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -16,9 +18,13 @@ QIcon iconOf(const char *name, std::initializer_list<int> sizes)
 
 } // namespace
 
+// Each picture is made once and shared: a new icon for every window would
+// leave new entries in Qt's pixmap cache each time.
+
 QIcon eyeIcon()
 {
-    return iconOf("eye", {16, 32});
+    static const QIcon icon = iconOf("eye", {16, 32});
+    return icon;
 }
 
 QIcon closedFolderIcon()
@@ -33,20 +39,47 @@ QIcon openFolderIcon()
 
 QIcon mouseIcon()
 {
-    return iconOf("mouse", {16, 32});
+    static const QIcon icon = iconOf("mouse", {16, 32});
+    return icon;
 }
 
 QIcon makerLogoIcon()
 {
-    return iconOf("maker-logo", {16, 32, 48});
+    static const QIcon icon = iconOf("maker-logo", {16, 32, 48});
+    return icon;
+}
+
+QPixmap makerLogoPicture(qreal deviceRatio)
+{
+    static std::map<qreal, QPixmap> made;
+    const auto found = made.find(deviceRatio);
+    if (found != made.end())
+        return found->second;
+    const int devicePixels = static_cast<int>(std::lround(kMakerLogoSize * deviceRatio));
+    const QSize exact(devicePixels, devicePixels);
+    QPixmap picture;
+    if (makerLogoIcon().availableSizes().contains(exact)) {
+        picture = makerLogoIcon().pixmap(exact, 1.0);
+    } else {
+        // Each pixel of the 32 x 32 image becomes a block; QLabel would
+        // smooth a picture that does not match the screen.
+        picture = makerLogoIcon()
+                      .pixmap(QSize(kMakerLogoSize, kMakerLogoSize), 1.0)
+                      .scaled(exact, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    picture.setDevicePixelRatio(qreal(devicePixels) / kMakerLogoSize);
+    made.emplace(deviceRatio, picture);
+    return picture;
 }
 
 QPixmap aboutBackground()
 {
-    return QPixmap(QStringLiteral(":/pictures/about-background.png"));
+    static const QPixmap picture(QStringLiteral(":/pictures/about-background.png"));
+    return picture;
 }
 
 QPixmap buttonPicture()
 {
-    return QPixmap(QStringLiteral(":/pictures/button.png"));
+    static const QPixmap picture(QStringLiteral(":/pictures/button.png"));
+    return picture;
 }

@@ -271,6 +271,69 @@ TEST_F(FrmAboutTest, TheTitleIsTransparentOverTheBackgroundPicture)
     EXPECT_EQ(differing, 0);
 }
 
+namespace {
+
+// Pixels of area in the widget drawn at a ratio of 2 that differ from the
+// pixel of the widget drawn at 1 that they double. Only the widget itself is
+// drawn, not its children: their text would be the bitmap face, which is not
+// used at a ratio of 2 (and whose glyphs Qt leaks when it draws them scaled).
+int differencesAtTwo(QWidget *widget, const QRect &area)
+{
+    const QImage one = widget->grab().toImage();
+    QImage two(widget->size() * 2, QImage::Format_RGB32);
+    two.setDevicePixelRatio(2);
+    widget->render(&two, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int differences = 0;
+    for (int y = 2 * area.top(); y <= 2 * area.bottom() + 1; ++y)
+        for (int x = 2 * area.left(); x <= 2 * area.right() + 1; ++x)
+            differences += two.pixel(x, y) != one.pixel(x / 2, y / 2);
+    return differences;
+}
+
+} // namespace
+
+TEST_F(FrmAboutTest, AtARatioOfTwoItsPicturesAreThoseOfOneScaledPixelByPixel)
+{
+    // Where only a picture shows: the background between the title and the
+    // lines and below them, and the maker's logo inside its frame.
+    for (const QRect &area : {QRect(50, 45, 320, 30), QRect(10, 85, 260, 60)})
+        EXPECT_EQ(differencesAtTwo(about, area), 0) << area.x() << "," << area.y();
+    EXPECT_EQ(differencesAtTwo(control<QLabel>("picIcon"), QRect(1, 1, 32, 32)), 0);
+
+    // A button's picture, inside its edge, where no caption covers it.
+    QWidget parent;
+    auto *button = new GraphicalButton(QString(), buttonPicture(), &parent);
+    button->setGeometry(0, 0, 84, 23);
+    EXPECT_EQ(differencesAtTwo(button, QRect(2, 2, 80, 19)), 0);
+}
+
+TEST_F(FrmAboutTest, OpenedAgainAndAgainItSharesTheSamePictures)
+{
+    // What a dialog shows, by the cache keys of its pictures: a key that
+    // changes is a picture made anew, and one more entry in Qt's pixmap cache.
+    const auto keysOf = [this](frmAbout *dialog) {
+        about = dialog;
+        return std::vector<qint64>{
+            dialog->windowIcon().cacheKey(),
+            control<QLabel>("picIcon")->pixmap().cacheKey(),
+            control<GraphicalButton>("cmdOK")->picture().cacheKey(),
+            control<GraphicalButton>("cmdSysInfo")->picture().cacheKey(),
+            aboutBackground().cacheKey(),
+        };
+    };
+    const std::vector<qint64> first = keysOf(about);
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    flushDeletes();
+    for (int opened = 0; opened < 20; ++opened) {
+        auto *dialog = new frmAbout(&main);
+        dialog->show();
+        EXPECT_EQ(keysOf(dialog), first) << "opened " << opened + 2 << " times";
+        QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+        flushDeletes();
+        ASSERT_TRUE(about.isNull());
+    }
+}
+
 TEST(FrmAboutLifetime, TheProgramRunsUntilTheLastOfTheTwoWindowsCloses)
 {
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());

@@ -147,3 +147,35 @@ TEST(Pictures, TheDesktopEyeIsTheWindowsEyeAtEverySize)
     EXPECT_GT(inked, 256 * 256 / 4);
     EXPECT_LT(differing, inked / 100);
 }
+
+TEST(Pictures, TheMakersLogoFitsTheScreensRatioWithoutBeingStretched)
+{
+    struct Case
+    {
+        qreal ratio;
+        // The image of the icon it is made of, and the side of the block of
+        // screen pixels each of that image's pixels becomes.
+        int source;
+        int block;
+    };
+    // At 1.5 its own 48 x 48 image fills the 32 pixels exactly; at 2 the
+    // 32 x 32 one is doubled rather than the 48 x 48 one stretched.
+    for (const Case &c : {Case{1, 32, 1}, Case{1.5, 48, 1}, Case{2, 32, 2}, Case{3, 32, 3}}) {
+        SCOPED_TRACE(c.ratio);
+        const QPixmap picture = makerLogoPicture(c.ratio);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32));
+        const QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage source = makerLogoIcon()
+                                  .pixmap(QSize(c.source, c.source), 1.0)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(source.size(), QSize(c.source, c.source));
+        ASSERT_EQ(shown.size(), QSize(c.source, c.source) * c.block);
+        int differences = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differences += shown.pixel(x, y) != source.pixel(x / c.block, y / c.block);
+        EXPECT_EQ(differences, 0);
+        EXPECT_EQ(makerLogoPicture(c.ratio).cacheKey(), picture.cacheKey()) << "made once";
+    }
+}

@@ -1,6 +1,7 @@
 #include "RasterPictureBox.h"
 
 #include "MemoryPicture.h"
+#include "ScaledCells.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -89,4 +90,61 @@ TEST(RasterPictureBox, ACopyOfTheRasterKeepsWhatItHeldWhenTaken)
     picture->plotDots({&dot, 1});
     EXPECT_NE(picture->raster(), before);
     EXPECT_EQ(before.pixel(5, 5), picture->backgroundColour().rgb());
+}
+
+namespace {
+
+// A checkerboard logo drawn at zoom z as the draw action plots it, then
+// shown on a screen of that ratio, in device pixels.
+struct ShownCheckerboard
+{
+    ShownCheckerboard(int z, qreal ratio)
+    {
+        picture->setBounds(0, 0, (72 * z + 2) * 15, (14 * z + 2) * 15);
+        picture->setPenWidth(z);
+        for (int r = 1; r <= 14; ++r)
+            for (int c = 1; c <= 72; ++c)
+                picture->plot(float(z * c - 1), float(z * r - 1), (c + r) % 2 ? kSet : kClear);
+        shown = QImage((QSizeF(picture->size()) * ratio).toSize(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        picture->render(&shown);
+    }
+
+    static constexpr lumetta::Colour kSet = rgb(0, 0, 0);
+    static constexpr lumetta::Colour kClear = rgb(0, 255, 0);
+    QWidget parent;
+    RasterPictureBox *picture = new RasterPictureBox(&parent);
+    QImage shown;
+};
+
+} // namespace
+
+TEST(RasterPictureBox, AtARatioOfTwoEveryCellIsAFlatSquareOfTwiceTheZoom)
+{
+    for (int z = 1; z <= 4; ++z) {
+        SCOPED_TRACE(z);
+        const ShownCheckerboard board(z, 2);
+        int wrong = 0;
+        for (int r = 1; r <= 14; ++r)
+            for (int c = 1; c <= 72; ++c) {
+                // A dot z pixels across centred on (zc - 1, zr - 1).
+                const QPoint corner(2 * (z * c - 1 - z / 2), 2 * (z * r - 1 - z / 2));
+                const QRgb colour = expected((c + r) % 2 ? board.kSet : board.kClear, 0);
+                for (int y = 0; y < 2 * z; ++y)
+                    for (int x = 0; x < 2 * z; ++x)
+                        wrong += board.shown.pixel(corner + QPoint(x, y)) != colour;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(RasterPictureBox, AtARatioOfOneAndAHalfEveryCellIsFlatAndWithinAPixelOfItsSize)
+{
+    for (int z = 1; z <= 4; ++z) {
+        SCOPED_TRACE(z);
+        const ShownCheckerboard board(z, 1.5);
+        EXPECT_EQ(unevenCells(board.shown, 1.5, z, expected(board.kSet, 0),
+                              expected(board.kClear, 0), board.picture->backgroundColour().rgb()),
+                  0);
+    }
 }
