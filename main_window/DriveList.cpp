@@ -2,7 +2,8 @@
 
 #include "DisplayName.h"
 
-DriveList::DriveList(QWidget *parent) : QComboBox(parent), source(lumetta::listDrives)
+DriveList::DriveList(QWidget *parent)
+    : QComboBox(parent), source([] { return lumetta::inspectDrives(lumetta::listDrives()); })
 {
     refresh();
     connect(this, &QComboBox::activated, this, &DriveList::picked);
