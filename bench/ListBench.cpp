@@ -94,6 +94,8 @@ Fill fillFile1(FileList &file1, const std::string &path)
         QObject::connect(&file1, &FileList::filled, &loop, [&] { finish(true); });
     const QMetaObject::Connection failed =
         QObject::connect(&file1, &FileList::failed, &loop, [&] { finish(false); });
+    const QMetaObject::Connection refused =
+        QObject::connect(&file1, &FileList::openFailed, &loop, [&] { finish(false); });
 
     QTimer probe;
     probe.setInterval(0);
@@ -107,12 +109,14 @@ Fill fillFile1(FileList &file1, const std::string &path)
     });
     probe.start();
 
-    if (file1.setPath(path) && !done)
+    file1.setPath(path);
+    if (!done)
         loop.exec();
     const Clock::time_point end = Clock::now();
     longest = std::max(longest, end - last);
     QObject::disconnect(filled);
     QObject::disconnect(failed);
+    QObject::disconnect(refused);
 
     using Ns = std::chrono::duration<double, std::nano>;
     return {done && ok, Ns(end - start).count(), Ns(longest).count()};

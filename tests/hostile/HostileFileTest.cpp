@@ -118,12 +118,17 @@ struct HostileFiles : ::testing::Test
     }
     ~HostileFiles() override { closeMessages(); }
 
-    // Dir1 and File1 on directory, as opening it in Dir1 puts them.
+    // Dir1 and File1 on directory, as opening it in Dir1 puts them; File1
+    // reads it again when Dir1 is there already.
     void showFolder(const std::string &directory)
     {
-        ASSERT_TRUE(form.dir1()->setPath(directory) || form.dir1()->path() == directory);
-        ASSERT_TRUE(form.file1()->setPath(directory));
+        if (form.dir1()->path() != directory)
+            form.dir1()->setPath(directory);
+        else
+            form.file1()->setPath(directory);
         ASSERT_TRUE(waitForLists(form));
+        ASSERT_EQ(form.dir1()->path(), directory);
+        ASSERT_EQ(form.file1()->path(), directory);
     }
 
     int rowOf(const std::string &name) const
@@ -169,6 +174,7 @@ struct HostileFiles : ::testing::Test
         action();
         QApplication::processEvents();
         EXPECT_LE(timer.elapsed(), kMaxBlockedMs) << "the event loop was blocked";
+        EXPECT_TRUE(waitForLists(form)) << "the action never ended";
 
         const QList<QMessageBox *> boxes = openMessages();
         QString text;
@@ -345,16 +351,15 @@ TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
 
     // Opening the last level in Dir1 cannot work: the lists stay on its parent.
     showFolder(parent);
-    QTreeWidgetItem *deeper = nullptr;
-    for (int i = 0; i < form.dir1()->topLevelItemCount() && !deeper; ++i)
-        for (QTreeWidgetItemIterator it(form.dir1()->topLevelItem(i)); *it; ++it)
-            if (DirectoryList::entryPath(*it) == path)
-                deeper = *it;
-    ASSERT_NE(deeper, nullptr) << "the last level is not listed in Dir1";
+    DirectoryList *dirList = form.dir1();
+    QModelIndex deeper;
+    for (int row = 0; row < dirList->model()->rowCount() && !deeper.isValid(); ++row)
+        if (dirList->entryPath(dirList->model()->index(row, 0)) == path)
+            deeper = dirList->model()->index(row, 0);
+    ASSERT_TRUE(deeper.isValid()) << "the last level is not listed in Dir1";
     // Chosen with the arrow keys and opened with Enter: the entry may lie out of
     // sight, indented that deep.
-    DirectoryList *dirList = form.dir1();
-    dirList->setCurrentItem(deeper);
+    dirList->setCurrentIndex(deeper);
     measured([&] { QTest::keyClick(dirList, Qt::Key_Return); }, message("il nome è troppo lungo"),
              component);
     EXPECT_EQ(form.dir1()->path(), parent);

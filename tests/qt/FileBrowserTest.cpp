@@ -50,17 +50,21 @@ struct FileBrowserTest : ::testing::Test
     FileList *file1() { return form->file1(); }
     DriveList *drive1() { return form->drive1(); }
 
-    QTreeWidgetItem *entryNamed(const QString &text)
+    // The entry of Dir1 that shows text; invalid when none does.
+    QModelIndex entryNamed(const QString &text)
     {
-        const auto found = dir1()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.front();
+        const QAbstractItemModel *rows = dir1()->model();
+        const auto found =
+            rows->match(rows->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.front();
     }
-    QPoint centreOf(QTreeWidgetItem *item) { return dir1()->visualItemRect(item).center(); }
+    QPoint centreOf(const QModelIndex &entry) { return dir1()->visualRect(entry).center(); }
 
     void clickFile(int row)
     {
         const QRect rect = file1()->visualRect(file1()->model()->index(row, 0));
         QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_TRUE(waitForLists(*form));
     }
 
     TempDirectory top;
@@ -78,12 +82,12 @@ TEST_F(FileBrowserTest, StartsOnTheCurrentDirectoryWithTheLogoFilesSorted)
 
     // The ancestors down to the directory, then its subdirectories one step in.
     QStringList entries;
-    for (QTreeWidgetItemIterator it(dir1()); *it; ++it)
-        entries << (*it)->text(0);
+    for (int row = 0; row < dir1()->model()->rowCount(); ++row)
+        entries << dir1()->model()->index(row, 0).data().toString();
     const QString topName = QString::fromStdString(top.path().filename().string());
     EXPECT_EQ(entries.mid(entries.size() - 3), (QStringList{topName, "alfa", "Nokia"}));
     EXPECT_EQ(entries.front(), "/");
-    EXPECT_EQ(dir1()->currentItem(), dir1()->pathItem());
+    EXPECT_EQ(dir1()->currentIndex(), dir1()->pathIndex());
 }
 
 TEST_F(FileBrowserTest, PickingADriveMovesTheDirectoryListAndThroughItTheFileList)
@@ -104,7 +108,7 @@ TEST_F(FileBrowserTest, PickingADriveMovesTheDirectoryListAndThroughItTheFileLis
     EXPECT_EQ(dir1()->path(), (top.path() / "alfa").string());
     EXPECT_EQ(file1()->path(), dir1()->path());
     EXPECT_TRUE(shownFiles(file1()).isEmpty());
-    ASSERT_NE(entryNamed("beta"), nullptr);
+    ASSERT_TRUE(entryNamed("beta").isValid());
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
     ASSERT_TRUE(waitForLists(*form));
@@ -122,6 +126,7 @@ TEST_F(FileBrowserTest, ADriveThatIsNotReadyIsReportedAndNothingChanges)
 
     drive1()->setFocus();
     QTest::keyClick(drive1(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
 
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
@@ -141,9 +146,9 @@ TEST_F(FileBrowserTest, SelectingADirectoryChangesNothingOpeningItMovesBothLists
     dir1()->setFocus();
 
     QTest::mouseClick(dir1()->viewport(), Qt::LeftButton, {}, centreOf(entryNamed("Nokia")));
-    EXPECT_EQ(dir1()->currentItem(), entryNamed("Nokia"));
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("Nokia"));
     QTest::keyClick(dir1()->viewport(), Qt::Key_Up);
-    EXPECT_EQ(dir1()->currentItem(), entryNamed("alfa"));
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("alfa"));
     QTest::keyClick(dir1()->viewport(), Qt::Key_Down);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(dir1()->path(), top.native());
@@ -171,8 +176,9 @@ TEST_F(FileBrowserTest, SettingThePathItAlreadyHasRaisesNothing)
     QSignalSpy refills(file1(), &FileList::filled);
     top.write("later.nol", logoLine('1'));
 
-    EXPECT_TRUE(dir1()->setPath(top.native()));
-    doubleClick(dir1()->viewport(), centreOf(dir1()->pathItem()));
+    dir1()->setPath(top.native());
+    EXPECT_FALSE(form->isBusy());
+    doubleClick(dir1()->viewport(), centreOf(dir1()->pathIndex()));
     QTest::qWait(20);
 
     EXPECT_EQ(changes.count(), 0);
@@ -188,6 +194,7 @@ TEST_F(FileBrowserTest, SelectingANameWithTheMouseOrTheArrowKeysLoadsIt)
     EXPECT_EQ(shownCell(*form, 5, 5), kBlack);
 
     QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
     EXPECT_EQ(file1()->fileName(), "Two.NGG");
     EXPECT_EQ(form->viewer().text1(), logoLine('0'));
     EXPECT_EQ(shownCell(*form, 5, 5), kGreen);
@@ -221,6 +228,7 @@ TEST_F(FileBrowserTest, ADirectoryThatHasVanishedIsReportedAndTheListsStayWhereT
     fs::remove_all(top.path() / "Nokia");
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("Nokia")));
+    ASSERT_TRUE(waitForLists(*form));
 
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
@@ -230,13 +238,15 @@ TEST_F(FileBrowserTest, ADirectoryThatHasVanishedIsReportedAndTheListsStayWhereT
     EXPECT_EQ(file1()->path(), top.native());
     EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
     EXPECT_EQ(drive1()->currentIndex(), 1);
+    EXPECT_FALSE(entryNamed("Nokia").isValid()) << "Dir1 reads its directory again";
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("alfa")) << "the last entry, as none follows";
 }
 
 TEST_F(FileBrowserTest, WhenTheDirectoryShownHasGoneTooTheListsMoveToTheNearestThatIsLeft)
 {
     dir1()->setPath((top.path() / "alfa").string());
     ASSERT_TRUE(waitForLists(*form));
-    ASSERT_NE(entryNamed("beta"), nullptr);
+    ASSERT_TRUE(entryNamed("beta").isValid());
     fs::remove_all(top.path() / "alfa");
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
@@ -246,7 +256,7 @@ TEST_F(FileBrowserTest, WhenTheDirectoryShownHasGoneTooTheListsMoveToTheNearestT
     EXPECT_EQ(dir1()->path(), top.native());
     EXPECT_EQ(file1()->path(), top.native());
     EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
-    EXPECT_EQ(entryNamed("alfa"), nullptr);
+    EXPECT_FALSE(entryNamed("alfa").isValid());
 }
 
 TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
@@ -255,10 +265,14 @@ TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
     dir.write("a.nol", "x");
     FileList list;
     list.setPattern("*.nol");
-    ASSERT_TRUE(list.setPath(dir.native()));
+    list.setPath(dir.native());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+    ASSERT_EQ(list.path(), dir.native());
 
-    EXPECT_FALSE(list.setPath((dir.path() / "gone").string()));
+    QSignalSpy refused(&list, &FileList::openFailed);
+    list.setPath((dir.path() / "gone").string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+    EXPECT_EQ(refused.count(), 1);
     EXPECT_EQ(lumetta::failureReason(list.failure()), "la cartella non esiste più");
     EXPECT_EQ(list.path(), dir.native());
     EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
@@ -274,6 +288,7 @@ TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)
     EXPECT_EQ(form->viewer().text1(), "Text1");
 
     QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
     EXPECT_EQ(file1()->fileName(), "one.nol");
     EXPECT_EQ(form->viewer().text1(), logoLine('1'));
 }

@@ -3,6 +3,7 @@
 #include "LogoText.h"
 #include "OpenMessages.h"
 #include "RasterPictureBox.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -69,7 +70,7 @@ TEST_F(Form1Test, ALoadedLogoShowsOnScreenAndStaysWithoutARedraw)
 {
     form.show();
     write("a.nol", withCell(withCell(logoLine('0'), 1, 1, '1'), 72, 14, '1') + "\r\n");
-    ASSERT_TRUE(form.loadLogo(dir.string(), "a.nol"));
+    ASSERT_TRUE(loadAndWait(form, dir.string(), "a.nol"));
 
     const QRgb black = qt(rgb(0, 0, 0)), green = qt(rgb(0, 255, 0));
     EXPECT_EQ(shown(1, 1), black);
@@ -94,7 +95,7 @@ TEST_F(Form1Test, AClickOnThePictureRedrawsInTheColoursChosenLast)
 {
     form.show();
     write("a.ngg", logoLine('1'));
-    ASSERT_TRUE(form.loadLogo(dir.string(), "a.ngg"));
+    ASSERT_TRUE(loadAndWait(form, dir.string(), "a.ngg"));
     form.viewer().setColore1piano(rgb(255, 255, 0));
     EXPECT_EQ(shown(10, 10), qt(rgb(0, 0, 0)));
 
@@ -106,11 +107,11 @@ TEST_F(Form1Test, AFailedLoadTellsTheUserAndLeavesThePictureAsItWas)
 {
     form.show();
     write("a.nol", logoLine('1'));
-    ASSERT_TRUE(form.loadLogo(dir.string(), "a.nol"));
+    ASSERT_TRUE(loadAndWait(form, dir.string(), "a.nol"));
     const QImage before = form.picture1()->raster();
     fs::create_directory(dir / "d.nol");
 
-    EXPECT_FALSE(form.loadLogo(dir.string(), "d.nol"));
+    EXPECT_FALSE(loadAndWait(form, dir.string(), "d.nol"));
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("d.nol")));
