@@ -39,12 +39,14 @@ public:
     // The drives are being asked.
     bool isInspecting() const { return inspecting; }
 
+    // Drops the list down, made again from the source.
+    void showPopup() override;
+
 signals:
     void driveChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void showPopup() override;
 
 private:
     void refresh();
