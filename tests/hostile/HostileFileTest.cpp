@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,34 @@ std::vector<std::string> logoFilesIn(const std::string &directory)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Root reads everything: a case about what cannot be read runs again as
+// nobody, from a copy of this program that nobody can reach, and its run is
+// checked here. False when setpriv cannot start it.
+bool rerunAsNobody(const std::string &test)
+{
+    TempDirectory copyDir;
+    const fs::path copy = copyDir.path() / "hostile_tests";
+    fs::copy_file("/proc/self/exe", copy);
+    fs::permissions(copyDir.path(), fs::perms(0755));
+    fs::permissions(copy, fs::perms(0755));
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QString::fromStdString(copy.string()),
+                 QString::fromStdString("--gtest_filter=" + test)});
+    const bool finished = child.waitForFinished(60000);
+    const QByteArray output = child.readAll();
+    if (child.error() == QProcess::FailedToStart)
+        return false;
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return true;
 }
 
 struct Expected
@@ -296,29 +325,8 @@ TEST_F(HostileFiles, AnEmptyFileGivesAMessage)
 TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
 {
     if (::geteuid() == 0) {
-        // Root reads everything: this case runs again as nobody, from a copy
-        // of this program that nobody can reach.
-        TempDirectory copyDir;
-        const fs::path copy = copyDir.path() / "hostile_tests";
-        fs::copy_file("/proc/self/exe", copy);
-        fs::permissions(copyDir.path(), fs::perms(0755));
-        fs::permissions(copy, fs::perms(0755));
-
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            QStringLiteral("setpriv"),
-            {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-             QStringLiteral("--clear-groups"), QString::fromStdString(copy.string()),
-             QStringLiteral("--gtest_filter=HostileFiles.AFileThatCannotBeReadGivesAMessage")});
-        const bool finished = child.waitForFinished(60000);
-        const QByteArray output = child.readAll();
-        if (child.error() == QProcess::FailedToStart)
+        if (!rerunAsNobody("HostileFiles.AFileThatCannotBeReadGivesAMessage"))
             GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
-        ASSERT_TRUE(finished);
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
         return;
     }
     dir.write("locked.nol", kLogo);
@@ -326,6 +334,40 @@ TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
     showFolder(dir.native());
     click("locked.nol", message("accesso negato"));
     EXPECT_GE(rowOf("locked.nol"), 0) << "it is still there";
+}
+
+TEST(HostileStart, AStartFolderThatCannotBeReadIsReportedAndTheListsShowItsParent)
+{
+    if (::geteuid() == 0) {
+        if (!rerunAsNobody("HostileStart.*"))
+            GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
+        return;
+    }
+    TempDirectory dir;
+    dir.write("a.nol", kLogo);
+    // It can be entered, not read.
+    const fs::path locked = dir.makeDirectory("locked");
+    fs::permissions(locked, fs::perms::owner_exec);
+    const fs::path before = fs::current_path();
+    fs::current_path(locked);
+    auto form = std::make_unique<Form1>();
+    fs::current_path(before);
+    form->show();
+    ASSERT_TRUE(waitForLists(*form));
+
+    const QList<QMessageBox *> boxes = openMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = boxes.front()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossibile aprire la cartella")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(locked.string()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("accesso negato"))) << text.toStdString();
+    EXPECT_EQ(form->dir1()->path(), dir.native());
+    EXPECT_EQ(form->file1()->path(), dir.native());
+    EXPECT_EQ(shownFiles(form->file1()), QStringList{"a.nol"});
+    closeMessages();
+    form.reset();
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
