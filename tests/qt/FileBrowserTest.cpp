@@ -10,9 +10,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace fs = std::filesystem;
 using lumetta::rgb;
@@ -291,4 +294,54 @@ TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)
     ASSERT_TRUE(waitForLists(*form));
     EXPECT_EQ(file1()->fileName(), "one.nol");
     EXPECT_EQ(form->viewer().text1(), logoLine('1'));
+}
+
+TEST_F(FileBrowserTest, DroppingTheDriveListDownReadsTheDrivesAgain)
+{
+    ASSERT_EQ(drive1()->count(), 2);
+    drives.push_back({(top.path() / "alfa").string(), "NUOVA"});
+
+    drive1()->showPopup();
+    EXPECT_EQ(drive1()->count(), 3);
+    EXPECT_EQ(drive1()->itemText(2).toStdString(), (top.path() / "alfa").string() + " [NUOVA]");
+    EXPECT_EQ(drive1()->currentIndex(), 1) << "the drive shown stays shown";
+    drive1()->hidePopup();
+}
+
+TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestionAtATime)
+{
+    // An inspection that waits until the test lets it answer, and leaves out
+    // the drive named "file". Its thread may outlive a failed test: what it
+    // uses, it holds.
+    const auto answer = std::make_shared<std::atomic<bool>>(false);
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    drives.push_back({(top.path() / "file").string(), {}});
+    drive1()->setSource(
+        [this] { return drives; },
+        [answer, asked](std::vector<lumetta::Drive> list) {
+            ++*asked;
+            while (!*answer)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::erase_if(list, [](const lumetta::Drive &d) { return d.root.ends_with("file"); });
+            return list;
+        });
+    drive1()->showPopup();
+    drive1()->hidePopup();
+    drive1()->showPopup();
+    drive1()->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *asked >= 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(*asked, 1) << "a second question while the first waits";
+    EXPECT_TRUE(drive1()->isInspecting());
+    EXPECT_EQ(drive1()->count(), 3) << "listed until the drives have answered";
+
+    *answer = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drive1()->isInspecting(); }));
+    EXPECT_EQ(*asked, 2) << "asked once more for the drop-down that came meanwhile";
+    EXPECT_EQ(drive1()->count(), 2);
+    EXPECT_EQ(drive1()->currentIndex(), 1);
+    drive1()->showPopup();
+    EXPECT_EQ(drive1()->count(), 2) << "the answer holds for the next drop-down";
+    drive1()->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drive1()->isInspecting(); }));
 }
