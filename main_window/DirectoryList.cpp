@@ -8,6 +8,13 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+namespace {
+
+// Rows laid out in one turn of the event loop: about a millisecond's work.
+constexpr int kLayoutBatch = 4096;
+
+} // namespace
+
 DirectoryList::DirectoryList(QWidget *parent)
     : QListView(parent),
       rows(new DirectoryModel(style()->standardIcon(QStyle::SP_DirOpenIcon),
@@ -20,9 +27,13 @@ DirectoryList::DirectoryList(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows share one size, the widest row's: the layout of a huge list
-    // measures none of them.
+    // measures none of them, and lays them out a batch at a time.
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLayoutBatch);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A name measured a pixel short is cut, not shortened to "...".
+    setTextElideMode(Qt::ElideNone);
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryList::open);
     connect(scan, &ScanRunner::opened, this, &DirectoryList::opened);
     connect(scan, &ScanRunner::finished, this, &DirectoryList::scanFinished);

@@ -8,6 +8,13 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+namespace {
+
+// Rows laid out in one turn of the event loop: about a millisecond's work.
+constexpr int kLayoutBatch = 4096;
+
+} // namespace
+
 FileList::FileList(QWidget *parent)
     : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this)),
       feeder(new NameFeeder(this))
@@ -16,8 +23,10 @@ FileList::FileList(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the same height; without this a long list measures
-    // every name.
+    // every name. A long list is laid out a batch at a time.
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLayoutBatch);
     connect(scan, &ScanRunner::opened, this, &FileList::opened);
     connect(scan, &ScanRunner::finished, this, &FileList::scanFinished);
     connect(feeder, &NameFeeder::done, this, &FileList::fedAll);
