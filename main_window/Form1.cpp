@@ -81,7 +81,11 @@ Form1::Form1(QWidget *parent)
     connect(File1, &FileList::openFailed, this, &Form1::file1Refused);
     connect(Dir1, &DirectoryList::failed, this, &Form1::listFailed);
     connect(File1, &FileList::failed, this, &Form1::listFailed);
-    connect(Dir1, &DirectoryList::filled, this, &Form1::listFilled);
+    connect(Dir1, &DirectoryList::filled, this, [this] {
+        drivePicked.clear();
+        dir1Relisting.clear();
+        listFilled();
+    });
     connect(File1, &FileList::filled, this, &Form1::listFilled);
     connect(File1, &FileList::fileSelected, this, &Form1::fileSelected);
     connect(Picture1, &RasterPictureBox::clicked, this, [this] { state.draw(); });
@@ -278,6 +282,10 @@ void Form1::dir1Moved()
 
 void Form1::dir1Refused(const lumetta::Failure &failure)
 {
+    const bool pickedDrive = !drivePicked.empty() && failure.path == drivePicked;
+    const bool relisting = !dir1Relisting.empty() && failure.path == dir1Relisting;
+    drivePicked.clear();
+    dir1Relisting.clear();
     if (settling && settling->stage == Settling::Stage::Dir1) {
         if (failure.path == settling->candidate) {
             if (settling->reportRefusal) {
@@ -293,15 +301,13 @@ void Form1::dir1Refused(const lumetta::Failure &failure)
         Dir1->setPath(settling->candidate);
         return;
     }
-    if (!drivePicked.empty() && failure.path == drivePicked) {
-        drivePicked.clear();
+    if (pickedDrive) {
         report(lumetta::Action::OpenDrive, failure);
         Drive1->showDriveOf(Dir1->path());
         return;
     }
-    if (!dir1Relisting.empty() && failure.path == dir1Relisting) {
+    if (relisting) {
         // The directory shown has gone as well.
-        dir1Relisting.clear();
         settleOn(failure.path, failure.path);
         return;
     }
@@ -315,6 +321,7 @@ void Form1::dir1Refused(const lumetta::Failure &failure)
 
 void Form1::file1Moved()
 {
+    file1Relisting.clear();
     if (settling && settling->stage == Settling::Stage::File1 &&
         File1->path() == settling->candidate) {
         settling.reset();
@@ -325,6 +332,8 @@ void Form1::file1Moved()
 
 void Form1::file1Refused(const lumetta::Failure &failure)
 {
+    const bool relisting = !file1Relisting.empty() && failure.path == file1Relisting;
+    file1Relisting.clear();
     if (settling && settling->stage == Settling::Stage::File1 &&
         failure.path == settling->candidate) {
         if (settling->reportRefusal) {
@@ -334,9 +343,8 @@ void Form1::file1Refused(const lumetta::Failure &failure)
         settleNext();
         return;
     }
-    if (!file1Relisting.empty() && failure.path == file1Relisting) {
+    if (relisting) {
         // The load that found its name gone has said so already.
-        file1Relisting.clear();
         settleOn(failure.path, failure.path);
         return;
     }

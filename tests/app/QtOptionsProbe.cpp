@@ -11,6 +11,8 @@ namespace {
 
 void reportOnceRunning()
 {
+    // Not preloaded into what the program starts in turn.
+    qunsetenv("LD_PRELOAD");
     QMetaObject::invokeMethod(
         qApp,
         [] {

@@ -160,6 +160,7 @@ GatedFileSystem::GatedFileSystem(const std::string &mountPoint) : root(mountPoin
     const char *arguments[] = {"lumetta-gated", "-o", "fsname=lumetta-gated,subtype=gated"};
     fuse_args args = FUSE_ARGS_INIT(3, const_cast<char **>(arguments));
     session = fuse_session_new(&args, &operations, sizeof operations, this);
+    fuse_opt_free_args(&args);
     if (!session) {
         failure = "the FUSE session could not be made";
         return;
