@@ -38,6 +38,8 @@ void ScanRunner::start(const std::string &directory, lumetta::DirectoryScan::Sel
         lumetta::Result<std::vector<std::string>> read =
             scan->ok() ? lumetta::Result(scan->takeNames())
                        : lumetta::Result<std::vector<std::string>>(scan->failure());
+        // Closed before anything is handed over: a directory that has been
+        // listed keeps nothing of its mount busy.
         scan.reset();
         reply.post([this, read = std::move(read)]() mutable {
             running = false;

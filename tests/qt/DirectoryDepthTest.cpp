@@ -76,6 +76,26 @@ TEST(DirectoryDepth, FortyDeepThroughALoopEveryRowReadsAndTheKeysKeepTheirRow)
                   chain[static_cast<std::size_t>(row)]);
     EXPECT_EQ(dir1->entryPath(dir1->model()->index(rows - 1, 0)), (deep / "loop").string());
 
+    // The path's own entry, selected, is in sight without scrolling: its
+    // highlight shows in the list, and its name in white on it.
+    {
+        const QImage shown = dir1->viewport()->grab().toImage();
+        const QRect band = dir1->visualRect(dir1->pathIndex()) & shown.rect();
+        const QColor highlight = dir1->palette().color(QPalette::Highlight);
+        int first = shown.width(), last = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, band.center().y()) == highlight) {
+                first = std::min(first, x);
+                last = x;
+            }
+        int name = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = first; x <= last; ++x)
+                name += shown.pixelColor(x, y) == dir1->palette().color(QPalette::HighlightedText);
+        EXPECT_GE(last, 0) << "the highlight is out of sight";
+        EXPECT_GT(name, 0) << "the name is out of sight";
+    }
+
     // Wide enough to show every row whole: each row shows its whole name.
     const QSize designed = dir1->size();
     dir1->selectionModel()->clearSelection();
