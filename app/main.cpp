@@ -2,9 +2,14 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Qt is given the program's name alone: its own options (-platform,
+    // -stylesheet, -reverse...) are no options of this program. Its
+    // environment variables still apply.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     // The application title: message boxes show it, and the About caption
     // is composed from it.
     QApplication::setApplicationName(QStringLiteral("Lumetta"));

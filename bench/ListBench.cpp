@@ -1,3 +1,4 @@
+#include "DirectoryList.h"
 #include "FileList.h"
 #include "Form1.h"
 #include "SideBySide.h"
@@ -10,7 +11,10 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 100000;
 constexpr int kMatching = 1000;
+// The longest the event loop may go without a turn while a list fills.
+constexpr double kStallLimitMs = 10;
 
 // 100,000 files, of which 1,000 match "*.nol;*.ngg" in either case; made
 // once, since making them takes far longer than listing them. Null when they
@@ -78,44 +84,40 @@ struct Fill
     double longestStallNs = 0;
 };
 
-// Fills File1 from the event loop, with a timer that fires on every turn of
-// the loop to find the longest stretch without one.
-Fill fillFile1(FileList &file1, const std::string &path)
+// Starts an action and runs the event loop until done() holds, with a timer
+// that fires on every turn of the loop to find the longest stretch without
+// one. A minute without an end is a failure.
+Fill timeUntil(const std::function<void()> &action, const std::function<bool()> &done)
 {
     QEventLoop loop;
-    bool done = false;
-    bool ok = false;
-    const auto finish = [&](bool filled) {
-        done = true;
-        ok = filled;
-        loop.quit();
-    };
-    const QMetaObject::Connection filled =
-        QObject::connect(&file1, &FileList::filled, &loop, [&] { finish(true); });
-    const QMetaObject::Connection failed =
-        QObject::connect(&file1, &FileList::failed, &loop, [&] { finish(false); });
-
     QTimer probe;
     probe.setInterval(0);
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     Clock::duration longest{};
+    bool ended = false;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const Clock::time_point now = Clock::now();
         longest = std::max(longest, now - last);
         last = now;
+        ended = done();
+        if (ended || now - start > std::chrono::minutes(1))
+            loop.quit();
     });
     probe.start();
-
-    if (file1.setPath(path) && !done)
-        loop.exec();
+    action();
+    loop.exec();
     const Clock::time_point end = Clock::now();
     longest = std::max(longest, end - last);
-    QObject::disconnect(filled);
-    QObject::disconnect(failed);
-
     using Ns = std::chrono::duration<double, std::nano>;
-    return {done && ok, Ns(end - start).count(), Ns(longest).count()};
+    return {ended, Ns(end - start).count(), Ns(longest).count()};
+}
+
+Fill fillFile1(FileList &file1, const std::string &path)
+{
+    Fill fill = timeUntil([&] { file1.setPath(path); }, [&] { return !file1.isFilling(); });
+    fill.ok = fill.ok && file1.path() == path;
+    return fill;
 }
 
 bool sameNames(const FileList &file1, const std::vector<std::string> &names)
@@ -138,6 +140,8 @@ void list(benchmark::State &state)
     const std::vector<std::string> expected = bareListing(path.c_str());
     Form1 form;
     form.show();
+    // The window's own start is over before File1 is timed.
+    timeUntil([] {}, [&] { return !form.isBusy(); });
     FileList &file1 = *form.file1();
     // Both must list the same 1,000 names in the same order.
     if (expected.size() != kMatching || !fillFile1(file1, path).ok || !sameNames(file1, expected)) {
@@ -163,9 +167,106 @@ void list(benchmark::State &state)
     lumetta::bench::reportRatio(state, "time_ns", median(oursNs), median(baselineNs), 1.5);
     // The longest over every fill.
     lumetta::bench::reportLimit(state, "stall_ms",
-                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6, 50);
+                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6,
+                                kStallLimitMs);
+}
+
+// Two wide folders, made once: "folders" holds 100,000 subdirectories,
+// "logos" 100,000 logo files.
+const lumetta::bench::ScratchDir *wideFolders()
+{
+    static const lumetta::bench::ScratchDir dir;
+    static const bool made = [] {
+        const std::filesystem::path folders = dir.path() / "folders";
+        const std::filesystem::path logos = dir.path() / "logos";
+        if (::mkdir(folders.c_str(), 0755) != 0 || ::mkdir(logos.c_str(), 0755) != 0)
+            return false;
+        char name[64];
+        for (int i = 0; i < kFiles; ++i) {
+            std::snprintf(name, sizeof name, "folder%06d", i);
+            if (::mkdir((folders / name).c_str(), 0755) != 0)
+                return false;
+            std::snprintf(name, sizeof name, "logo%06d.nol", i);
+            const int fd = ::open((logos / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0)
+                return false;
+            ::close(fd);
+        }
+        return true;
+    }();
+    return made ? &dir : nullptr;
+}
+
+// Form1 moving between a folder and one of its wide subdirectories, opened in
+// Dir1: entering fills Dir1 with 100,000 subdirectories or File1 with
+// 100,000 names, leaving empties it again. Only the move named is timed; the
+// other sets up the next.
+void wideMove(benchmark::State &state, const std::string &subdirectory, bool entering)
+{
+    if (wideFolders() == nullptr) {
+        state.SkipWithError("cannot make the folders of 100,000 entries");
+        return;
+    }
+    const std::string top = wideFolders()->path().string();
+    const std::string wide = top + "/" + subdirectory;
+    Form1 form;
+    form.show();
+    timeUntil([] {}, [&] { return !form.isBusy(); });
+    DirectoryList &dir1 = *form.dir1();
+    const auto moveTo = [&](const std::string &path) {
+        Fill fill = timeUntil([&] { dir1.setPath(path); }, [&] { return !form.isBusy(); });
+        fill.ok = fill.ok && dir1.path() == path && form.file1()->path() == path;
+        return fill;
+    };
+    // Rows of both lists but the ancestors, as many in the wide folder as it
+    // holds entries, and the two wide folders above it.
+    const auto entries = [&] {
+        return dir1.model()->rowCount() - dir1.pathIndex().row() - 1 + form.file1()->count();
+    };
+    if (!moveTo(entering ? top : wide).ok) {
+        state.SkipWithError("Dir1 could not open the folders");
+        return;
+    }
+    std::vector<double> stallsNs;
+    for (auto _ : state) {
+        const Fill timed = moveTo(entering ? wide : top);
+        if (!timed.ok || entries() != (entering ? kFiles : 2) ||
+            !moveTo(entering ? top : wide).ok) {
+            state.SkipWithError("the lists did not show the folders");
+            return;
+        }
+        stallsNs.push_back(timed.longestStallNs);
+        state.SetIterationTime(timed.ns / 1e9);
+    }
+    lumetta::bench::reportLimit(state, "stall_ms",
+                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6,
+                                kStallLimitMs);
+}
+
+void dir1Enter(benchmark::State &state)
+{
+    wideMove(state, "folders", true);
+}
+
+void dir1Leave(benchmark::State &state)
+{
+    wideMove(state, "folders", false);
+}
+
+void file1Enter(benchmark::State &state)
+{
+    wideMove(state, "logos", true);
+}
+
+void file1Leave(benchmark::State &state)
+{
+    wideMove(state, "logos", false);
 }
 
 } // namespace
 
 BENCHMARK(list)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(dir1Enter)->Name("dir1_enter_wide")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(dir1Leave)->Name("dir1_leave_wide")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(file1Enter)->Name("file1_enter_wide")->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(file1Leave)->Name("file1_leave_wide")->Unit(benchmark::kMillisecond)->UseManualTime();

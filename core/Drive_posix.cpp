@@ -1,6 +1,7 @@
 #include "DirectoryPath.h"
 #include "DirectoryReader.h"
 #include "Drive.h"
+#include "DriveSources.h"
 #include "MountTable.h"
 
 #include <climits>
@@ -19,10 +20,9 @@ std::string realPath(const std::string &path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-// Device node -> label, from the links udev keeps in /dev/disk/by-label.
-std::map<std::string, std::string> labelsByDevice()
+// Device node -> label, from the links udev keeps.
+std::map<std::string, std::string> labelsByDevice(const std::string &directory)
 {
-    const std::string directory = "/dev/disk/by-label";
     std::map<std::string, std::string> labels;
     DirectoryReader reader(directory);
     DirectoryEntry entry;
@@ -39,23 +39,34 @@ bool isDirectory(const std::string &path)
 
 } // namespace
 
-std::vector<Drive> listDrives()
+std::vector<Drive> listDrives(const DriveSources &sources)
 {
-    std::ifstream file("/proc/self/mountinfo");
+    std::ifstream file(sources.mountInfo);
     std::stringstream text;
     text << file.rdbuf();
-    const std::map<std::string, std::string> labels = labelsByDevice();
+    const std::map<std::string, std::string> labels = labelsByDevice(sources.labelDirectory);
 
     std::vector<Drive> drives;
     for (const Mount &m : pickableMounts(parseMountInfo(text.str()))) {
-        // Containers bind single files such as /etc/hosts over the image.
-        if (!isDirectory(m.mountPoint))
-            continue;
-        const auto label = labels.find(realPath(m.source));
+        const std::string device =
+            isWithin(m.source, sources.deviceDirectory) ? realPath(m.source) : m.source;
+        const auto label = labels.find(device);
         drives.push_back({m.mountPoint, label == labels.end() ? std::string() : label->second});
     }
     if (drives.empty())
         drives.push_back({"/", {}});
+    return drives;
+}
+
+std::vector<Drive> listDrives()
+{
+    return listDrives(DriveSources{});
+}
+
+std::vector<Drive> inspectDrives(std::vector<Drive> drives)
+{
+    // Containers bind single files such as /etc/hosts over the image.
+    std::erase_if(drives, [](const Drive &d) { return !isDirectory(d.root); });
     return drives;
 }
 

@@ -76,13 +76,23 @@ void Viewer::clear()
     Picture1.clear();
 }
 
+Result<std::string> Viewer::readLogo(const std::string &directory, const std::string &fileName)
+{
+    return readLogoLine(joinPath(directory, fileName));
+}
+
+void Viewer::showLogo(std::string line)
+{
+    Text1 = std::move(line);
+    draw();
+}
+
 Result<void> Viewer::load(const std::string &directory, const std::string &fileName)
 {
-    Result<std::string> read = readLogoLine(joinPath(directory, fileName));
+    Result<std::string> read = readLogo(directory, fileName);
     if (!read.ok())
         return read.failure();
-    Text1 = std::move(read).value();
-    draw();
+    showLogo(std::move(read).value());
     return {};
 }
 

@@ -48,8 +48,16 @@ public:
     // The clear action (Command3).
     void clear();
 
-    // Reads the logo line of directory/fileName into Text1 and draws it.
-    // On failure Text1 and the picture stay exactly as they were.
+    // The load action in its two halves, so that the read, which may wait on
+    // a slow file system, can run away from the user interface. readLogo
+    // touches no state and runs on any thread; showLogo puts the line read
+    // into Text1 and draws it with the zoom factor and colours set then.
+    static Result<std::string> readLogo(const std::string &directory, const std::string &fileName);
+    void showLogo(std::string line);
+
+    // Both halves at once: reads the logo line of directory/fileName into
+    // Text1 and draws it. On failure Text1 and the picture stay exactly as
+    // they were.
     Result<void> load(const std::string &directory, const std::string &fileName);
 
 private:

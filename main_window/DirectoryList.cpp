@@ -1,111 +1,169 @@
 #include "DirectoryList.h"
 
-#include "DirectoryPath.h"
-#include "DisplayName.h"
+#include "DirectoryDelegate.h"
+#include "DirectoryModel.h"
+#include "NameFeeder.h"
 #include "Pictures.h"
 #include "ScanRunner.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-
-QTreeWidgetItem *entry(const std::string &path, const QIcon &icon)
-{
-    auto *item = new QTreeWidgetItem;
-    item->setText(0, displayName(lumetta::lastName(path)));
-    item->setIcon(0, icon);
-    item->setData(0, kPathRole, QByteArray::fromStdString(path));
-    return item;
-}
+// Rows laid out in one turn of the event loop: about a millisecond's work.
+constexpr int kLayoutBatch = 4096;
 
 } // namespace
 
-DirectoryList::DirectoryList(QWidget *parent) : QTreeWidget(parent), scan(new ScanRunner(this))
+DirectoryList::DirectoryList(QWidget *parent)
+    : QListView(parent),
+      rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
+      delegate(new DirectoryDelegate(this)), scan(new ScanRunner(this)),
+      feeder(new NameFeeder(this))
 {
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setExpandsOnDoubleClick(false);
-    setUniformRowHeights(true);
-    setIndentation(8);
+    setModel(rows);
+    setItemDelegate(delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemDoubleClicked, this, &DirectoryList::open);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows share one size, the widest row's: the layout of a huge list
+    // measures none of them, and lays them out a batch at a time.
+    setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLayoutBatch);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A name measured a pixel short is cut, not shortened to "...".
+    setTextElideMode(Qt::ElideNone);
+    connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryList::open);
+    connect(scan, &ScanRunner::opened, this, &DirectoryList::opened);
     connect(scan, &ScanRunner::finished, this, &DirectoryList::scanFinished);
+    connect(feeder, &NameFeeder::done, this, &DirectoryList::fedAll);
 }
 
-bool DirectoryList::setPath(const std::string &newDirectory)
+void DirectoryList::setPath(const std::string &newDirectory)
 {
-    if (newDirectory == directory)
-        return true;
-    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Subdirectories))
-        return false;
-    directory = newDirectory;
+    if (newDirectory == directory && !isFilling())
+        return;
+    mark.reset();
+    read(newDirectory);
+}
 
-    clear();
-    const QIcon opened = openFolderIcon();
-    QTreeWidgetItem *parent = nullptr;
-    for (const std::string &ancestor : lumetta::pathChain(directory)) {
-        QTreeWidgetItem *item = entry(ancestor, opened);
-        if (parent)
-            parent->addChild(item);
-        else
-            addTopLevelItem(item);
-        item->setExpanded(true);
-        parent = item;
-    }
-    current = parent;
-    setCurrentItem(current);
+void DirectoryList::relist(const std::string &name)
+{
+    read(directory);
+    mark = name;
+}
 
-    emit pathChanged();
-    scan->run();
-    return true;
+void DirectoryList::read(const std::string &target)
+{
+    requested = target;
+    feeder->cancel();
+    scan->start(target, lumetta::DirectoryScan::Select::Subdirectories);
+    showReading();
 }
 
 bool DirectoryList::isFilling() const
 {
-    return scan->isRunning();
+    return scan->isRunning() || feeder->isFeeding();
 }
 
-const lumetta::Failure &DirectoryList::failure() const
+void DirectoryList::showReading()
 {
-    return scan->failure();
+    if (isFilling())
+        viewport()->setCursor(Qt::WaitCursor);
+    else
+        viewport()->unsetCursor();
 }
 
-std::string DirectoryList::entryPath(const QTreeWidgetItem *item)
+void DirectoryList::opened(bool ok)
 {
-    return item->data(0, kPathRole).toByteArray().toStdString();
+    if (!ok) {
+        problem = scan->failure();
+        showReading();
+        emit openFailed(problem);
+        return;
+    }
+    const bool moved = requested != directory;
+    directory = requested;
+    rows->setPath(directory);
+    widest = 0;
+    measureFrom(0);
+    const QModelIndex current = pathIndex();
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    scrollTo(current);
+    // The path's own name in sight, however deep it lies.
+    horizontalScrollBar()->setValue(rows->depth(rows->pathRow()) * DirectoryDelegate::kIndentation -
+                                    DirectoryDelegate::kIndentation);
+    if (moved)
+        emit pathChanged();
 }
 
 void DirectoryList::scanFinished(bool ok)
 {
     if (!ok) {
-        emit failed(scan->failure());
+        problem = scan->failure();
+        showReading();
+        emit failed(problem);
         return;
     }
-    const QIcon closed = closedFolderIcon();
-    QList<QTreeWidgetItem *> children;
-    for (const std::string &name : scan->takeNames())
-        children << entry(lumetta::joinPath(directory, name), closed);
-    current->addChildren(children);
+    feeder->start(scan->takeNames(), [this](std::span<std::string> slice) {
+        const int first = rows->rowCount();
+        rows->appendSubdirectories(slice);
+        measureFrom(first);
+    });
+}
+
+void DirectoryList::fedAll()
+{
+    showReading();
+    if (mark) {
+        selectionModel()->setCurrentIndex(rows->index(rows->rowFrom(*mark)),
+                                          QItemSelectionModel::ClearAndSelect);
+        mark.reset();
+    }
     emit filled();
 }
 
-void DirectoryList::open(QTreeWidgetItem *item)
+void DirectoryList::measureFrom(int row)
 {
-    if (!item)
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int before = widest;
+    for (; row < rows->rowCount(); ++row)
+        widest = std::max(widest, delegate->rowWidth(option, rows->index(row)));
+    if (widest == before)
         return;
-    const std::string target = entryPath(item);
-    if (!setPath(target))
-        emit openFailed(scan->failure());
+    delegate->setWidest(widest);
+    // The rows' shared size is measured again at the next layout.
+    scheduleDelayedItemsLayout();
+}
+
+std::string DirectoryList::entryPath(const QModelIndex &index) const
+{
+    return rows->entryPath(index.row());
+}
+
+QModelIndex DirectoryList::pathIndex() const
+{
+    return rows->index(rows->pathRow());
+}
+
+void DirectoryList::open(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const std::string target = rows->entryPath(index.row());
+    if (target == directory && !isFilling())
+        return;
+    mark.reset();
+    read(target);
 }
 
 void DirectoryList::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        open(currentItem());
+        open(currentIndex());
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
 }

@@ -1,16 +1,26 @@
 #include "DriveList.h"
 
 #include "DisplayName.h"
+#include "RequestRunner.h"
 
-DriveList::DriveList(QWidget *parent) : QComboBox(parent), source(lumetta::listDrives)
+#include <QShowEvent>
+
+DriveList::DriveList(QWidget *parent)
+    : QComboBox(parent), source(lumetta::listDrives), inspection(lumetta::inspectDrives),
+      inspections(new RequestRunner(this))
 {
     refresh();
     connect(this, &QComboBox::activated, this, &DriveList::picked);
 }
 
-void DriveList::setSource(Source newSource)
+void DriveList::setSource(Source newSource, Inspection newInspection)
 {
     source = std::move(newSource);
+    inspection = std::move(newInspection);
+    inspections->cancel();
+    inspecting = false;
+    askAgain = false;
+    answers.clear();
     refresh();
 }
 
@@ -25,16 +35,32 @@ void DriveList::showDriveOf(const std::string &path)
     setCurrentIndex(shown);
 }
 
+void DriveList::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    if (!event->spontaneous() && answers.empty())
+        inspect();
+}
+
 void DriveList::showPopup()
 {
     refresh();
+    inspect();
     QComboBox::showPopup();
 }
 
 void DriveList::refresh()
 {
     const std::string current = drive();
-    known = source();
+    known.clear();
+    // The last answers hold until newer ones come.
+    for (const lumetta::Drive &d : source()) {
+        const auto answer = answers.find(d.root);
+        if (answer == answers.end())
+            known.push_back(d);
+        else
+            known.insert(known.end(), answer->second.begin(), answer->second.end());
+    }
     clear();
     for (const lumetta::Drive &d : known)
         addItem(displayName(lumetta::driveCaption(d)));
@@ -43,6 +69,40 @@ void DriveList::refresh()
         if (known[i].root == current)
             shown = static_cast<int>(i);
     setCurrentIndex(shown);
+}
+
+void DriveList::inspect()
+{
+    if (!inspection)
+        return;
+    // One at a time: a drive that hangs holds one thread, not one per drop.
+    if (inspecting) {
+        askAgain = true;
+        return;
+    }
+    inspecting = true;
+    std::vector<lumetta::Drive> asked = source();
+    // `this` only rides along to the post, which runs here.
+    inspections->start([this, asked, ask = inspection](const RequestRunner::Reply &reply) {
+        std::vector<lumetta::Drive> answer = ask(asked);
+        reply.post([this, asked, answer] { inspected(asked, answer); });
+    });
+}
+
+void DriveList::inspected(const std::vector<lumetta::Drive> &asked,
+                          const std::vector<lumetta::Drive> &answer)
+{
+    inspecting = false;
+    answers.clear();
+    for (const lumetta::Drive &d : asked)
+        answers[d.root];
+    for (const lumetta::Drive &d : answer)
+        answers[d.root].push_back(d);
+    refresh();
+    if (askAgain) {
+        askAgain = false;
+        inspect();
+    }
 }
 
 void DriveList::picked(int index)

@@ -2,46 +2,92 @@
 
 #include "FileNameModel.h"
 #include "FilePattern.h"
+#include "NameFeeder.h"
 #include "ScanRunner.h"
 
 #include <QMouseEvent>
 #include <algorithm>
 
+namespace {
+
+// Rows laid out in one turn of the event loop: about a millisecond's work.
+constexpr int kLayoutBatch = 4096;
+
+} // namespace
+
 FileList::FileList(QWidget *parent)
-    : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this))
+    : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this)),
+      feeder(new NameFeeder(this))
 {
     setModel(names);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the same height; without this a long list measures
-    // every name.
+    // every name. A long list is laid out a batch at a time.
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLayoutBatch);
+    connect(scan, &ScanRunner::opened, this, &FileList::opened);
     connect(scan, &ScanRunner::finished, this, &FileList::scanFinished);
+    connect(feeder, &NameFeeder::done, this, &FileList::fedAll);
 }
 
-bool FileList::setPath(const std::string &newDirectory)
+void FileList::setPath(const std::string &newDirectory)
 {
-    if (!scan->open(newDirectory, lumetta::DirectoryScan::Select::Files, pattern))
-        return false;
-    directory = newDirectory;
+    requested = newDirectory;
     goneName.reset();
-    names->setNames({});
-    scan->run();
-    return true;
+    feeder->cancel();
+    scan->start(newDirectory, lumetta::DirectoryScan::Select::Files, pattern);
+    showReading();
 }
 
 bool FileList::isFilling() const
 {
-    return scan->isRunning();
+    return scan->isRunning() || feeder->isFeeding();
+}
+
+void FileList::setWaiting(bool value)
+{
+    waiting = value;
+    showReading();
+}
+
+void FileList::showReading()
+{
+    if (waiting || isFilling())
+        viewport()->setCursor(Qt::WaitCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void FileList::opened(bool ok)
+{
+    if (!ok) {
+        problem = scan->failure();
+        showReading();
+        emit openFailed(problem);
+        return;
+    }
+    directory = requested;
+    names->clear();
+    emit pathChanged();
 }
 
 void FileList::scanFinished(bool ok)
 {
     if (!ok) {
-        emit failed(scan->failure());
+        problem = scan->failure();
+        showReading();
+        emit failed(problem);
         return;
     }
-    names->setNames(scan->takeNames());
+    feeder->start(scan->takeNames(),
+                  [this](std::span<std::string> slice) { names->append(slice); });
+}
+
+void FileList::fedAll()
+{
+    showReading();
     if (goneName) {
         markAfter(*goneName);
         goneName.reset();
@@ -49,16 +95,10 @@ void FileList::scanFinished(bool ok)
     emit filled();
 }
 
-bool FileList::relistWithout(const std::string &name)
+void FileList::relistWithout(const std::string &name)
 {
-    if (!setPath(directory))
-        return false;
-    // A small folder is read at once; a larger one marks when it is read.
-    if (isFilling())
-        goneName = name;
-    else
-        markAfter(name);
-    return true;
+    setPath(directory);
+    goneName = name;
 }
 
 void FileList::markAfter(const std::string &gone)
@@ -73,11 +113,6 @@ void FileList::markAfter(const std::string &gone)
     selectionModel()->setCurrentIndex(names->index(std::min(row, rows - 1)),
                                       QItemSelectionModel::ClearAndSelect);
     quiet = false;
-}
-
-const lumetta::Failure &FileList::failure() const
-{
-    return scan->failure();
 }
 
 int FileList::count() const

@@ -2,13 +2,24 @@
 
 #include "DisplayName.h"
 
-#include <utility>
+#include <iterator>
 
-void FileNameModel::setNames(std::vector<std::string> newNames)
+void FileNameModel::clear()
 {
     beginResetModel();
-    names = std::move(newNames);
+    names.clear();
     endResetModel();
+}
+
+void FileNameModel::append(std::span<std::string> more)
+{
+    if (more.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
+    names.insert(names.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+    endInsertRows();
 }
 
 int FileNameModel::rowCount(const QModelIndex &parent) const

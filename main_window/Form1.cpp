@@ -3,7 +3,6 @@
 #include "DesignFont.h"
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
-#include "DirectoryReader.h"
 #include "DriveList.h"
 #include "FailureText.h"
 #include "FileList.h"
@@ -12,6 +11,7 @@
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
+#include "RequestRunner.h"
 #include "Taskbar.h"
 #include "frmAbout.h"
 
@@ -73,23 +73,27 @@ Form1::Form1(QWidget *parent)
     applyClassicLook();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    loads = new RequestRunner(this);
     connect(Drive1, &DriveList::driveChanged, this, &Form1::driveChanged);
-    connect(Dir1, &DirectoryList::pathChanged, this, &Form1::directoryChanged);
-    connect(Dir1, &DirectoryList::openFailed, this, [this](const lumetta::Failure &failure) {
-        report(lumetta::Action::OpenFolder, failure);
-        // Nothing changes, unless the directory shown has gone as well.
-        settleOn(Dir1->path(), {});
-    });
+    connect(Dir1, &DirectoryList::pathChanged, this, &Form1::dir1Moved);
+    connect(Dir1, &DirectoryList::openFailed, this, &Form1::dir1Refused);
+    connect(File1, &FileList::pathChanged, this, &Form1::file1Moved);
+    connect(File1, &FileList::openFailed, this, &Form1::file1Refused);
     connect(Dir1, &DirectoryList::failed, this, &Form1::listFailed);
     connect(File1, &FileList::failed, this, &Form1::listFailed);
-    connect(Dir1, &DirectoryList::filled, this, &Form1::listFilled);
+    connect(Dir1, &DirectoryList::filled, this, [this] {
+        drivePicked.clear();
+        dir1Relisting.clear();
+        listFilled();
+    });
     connect(File1, &FileList::filled, this, &Form1::listFilled);
     connect(File1, &FileList::fileSelected, this, &Form1::fileSelected);
     connect(Picture1, &RasterPictureBox::clicked, this, [this] { state.draw(); });
 
     state.startUp();
     lastGood = startDirectory();
-    settleOn(lastGood, {});
+    // A start directory that cannot be read is said, as any other is.
+    settleOn(lastGood, {}, true);
 }
 
 void Form1::buildMenus()
@@ -199,46 +203,152 @@ void Form1::report(lumetta::Action action, const lumetta::Failure &failure)
     showMessage(this, failureText(action, failure), QMessageBox::Warning);
 }
 
-bool Form1::loadLogo(const std::string &directory, const std::string &fileName)
+bool Form1::isBusy() const
 {
-    const lumetta::Result<void> loaded = state.load(directory, fileName);
-    if (!loaded.ok())
-        report(lumetta::Action::ReadLogo, loaded.failure());
-    return loaded.ok();
+    return loading || settling || Dir1->isFilling() || File1->isFilling();
+}
+
+void Form1::loadLogo(const std::string &directory, const std::string &fileName)
+{
+    startLoad(directory, fileName, false);
 }
 
 void Form1::fileSelected()
 {
-    const std::string directory = Dir1->path();
-    const std::string name = File1->fileName();
-    const lumetta::Result<void> loaded = state.load(directory, name);
-    if (loaded.ok())
-        return;
-    report(lumetta::Action::ReadLogo, loaded.failure());
-    // A name that is still there keeps the list as it is, so the keys go on
-    // from it; one that has gone leaves the list, or its folder the lists.
-    if (lumetta::isGone(loaded.failure()) && !File1->relistWithout(name))
-        settleOn(directory, directory);
+    // File1's own directory: Dir1 shows the same one, except while File1 is
+    // still reading the one Dir1 has just moved to, and the name is File1's.
+    startLoad(File1->path(), File1->fileName(), true);
+}
+
+void Form1::startLoad(const std::string &directory, const std::string &fileName, bool fromFile1)
+{
+    loading = true;
+    showLoading();
+    // The read touches nothing of the window; `this` only rides along to the
+    // post, which runs here.
+    loads->start([this, directory, fileName, fromFile1](const RequestRunner::Reply &reply) {
+        lumetta::Result<std::string> read = lumetta::Viewer::readLogo(directory, fileName);
+        reply.post([this, read = std::move(read), directory, fileName, fromFile1]() mutable {
+            loading = false;
+            showLoading();
+            if (read.ok()) {
+                state.showLogo(std::move(read).value());
+                emit loadFinished(true);
+                return;
+            }
+            report(lumetta::Action::ReadLogo, read.failure());
+            // A name that is still there keeps the list as it is, so the keys
+            // go on from it; one that has gone leaves the list, or its folder
+            // the lists.
+            if (fromFile1 && lumetta::isGone(read.failure()) && !settling &&
+                File1->path() == directory) {
+                file1Relisting = directory;
+                File1->relistWithout(fileName);
+            }
+            emit loadFinished(false);
+        });
+    });
+}
+
+void Form1::showLoading()
+{
+    if (loading)
+        Picture1->setCursor(Qt::WaitCursor);
+    else
+        Picture1->unsetCursor();
+    File1->setWaiting(loading);
 }
 
 void Form1::driveChanged()
 {
-    const std::string drive = Drive1->drive();
-    if (Dir1->setPath(drive))
-        return;
-    report(lumetta::Action::OpenDrive, Dir1->failure());
-    Drive1->showDriveOf(Dir1->path());
+    settling.reset();
+    drivePicked = Drive1->drive();
+    Dir1->setPath(drivePicked);
 }
 
-void Form1::directoryChanged()
+void Form1::dir1Moved()
 {
-    if (settling)
-        return;
-    if (!File1->setPath(Dir1->path())) {
-        listFailed(File1->failure());
+    drivePicked.clear();
+    dir1Relisting.clear();
+    if (settling && settling->stage == Settling::Stage::Dir1 &&
+        Dir1->path() == settling->candidate) {
+        settleFile1();
         return;
     }
-    Drive1->showDriveOf(Dir1->path());
+    // The user moved Dir1 elsewhere: that wins over a move under way.
+    settling.reset();
+    File1->setPath(Dir1->path());
+}
+
+void Form1::dir1Refused(const lumetta::Failure &failure)
+{
+    const bool pickedDrive = !drivePicked.empty() && failure.path == drivePicked;
+    const bool relisting = !dir1Relisting.empty() && failure.path == dir1Relisting;
+    drivePicked.clear();
+    dir1Relisting.clear();
+    if (settling && settling->stage == Settling::Stage::Dir1) {
+        if (failure.path == settling->candidate) {
+            if (settling->reportRefusal) {
+                report(lumetta::Action::OpenFolder, failure);
+                settling->reportRefusal = false;
+            }
+            settleNext();
+            return;
+        }
+        // What the user opened took the place of the move's own request, and
+        // failed: after saying why, the move asks for its directory again.
+        report(lumetta::Action::OpenFolder, failure);
+        Dir1->setPath(settling->candidate);
+        return;
+    }
+    if (pickedDrive) {
+        report(lumetta::Action::OpenDrive, failure);
+        Drive1->showDriveOf(Dir1->path());
+        return;
+    }
+    if (relisting) {
+        // The directory shown has gone as well.
+        settleOn(failure.path, failure.path);
+        return;
+    }
+    // An entry the user opened.
+    report(lumetta::Action::OpenFolder, failure);
+    if (lumetta::isGone(failure)) {
+        dir1Relisting = Dir1->path();
+        Dir1->relist(std::string(lumetta::lastName(failure.path)));
+    }
+}
+
+void Form1::file1Moved()
+{
+    file1Relisting.clear();
+    if (settling && settling->stage == Settling::Stage::File1 &&
+        File1->path() == settling->candidate) {
+        settling.reset();
+    }
+    if (File1->path() == Dir1->path())
+        Drive1->showDriveOf(Dir1->path());
+}
+
+void Form1::file1Refused(const lumetta::Failure &failure)
+{
+    const bool relisting = !file1Relisting.empty() && failure.path == file1Relisting;
+    file1Relisting.clear();
+    if (settling && settling->stage == Settling::Stage::File1 &&
+        failure.path == settling->candidate) {
+        if (settling->reportRefusal) {
+            report(lumetta::Action::OpenFolder, failure);
+            settling->reportRefusal = false;
+        }
+        settleNext();
+        return;
+    }
+    if (relisting) {
+        // The load that found its name gone has said so already.
+        settleOn(failure.path, failure.path);
+        return;
+    }
+    listFailed(failure);
 }
 
 void Form1::listFailed(const lumetta::Failure &failure)
@@ -250,26 +360,46 @@ void Form1::listFailed(const lumetta::Failure &failure)
 
 void Form1::listFilled()
 {
-    if (!Dir1->isFilling() && !File1->isFilling() && Dir1->path() == File1->path())
+    if (!settling && !Dir1->isFilling() && !File1->isFilling() && Dir1->path() == File1->path())
         lastGood = Dir1->path();
 }
 
-void Form1::settleOn(const std::string &preferred, const std::string &failed)
+void Form1::settleOn(const std::string &preferred, const std::string &failed, bool reportRefusal)
 {
-    settling = true;
+    Settling next;
     const std::vector<std::string> chain = lumetta::pathChain(preferred);
-    for (auto candidate = chain.rbegin(); candidate != chain.rend(); ++candidate) {
-        if (*candidate == failed)
-            continue;
-        // The lists stay on a folder they show while it can still be read.
-        const bool shown = Dir1->path() == *candidate && File1->path() == *candidate;
-        if (shown && lumetta::DirectoryReader(*candidate).ok())
-            break;
-        if (!shown && Dir1->setPath(*candidate) && File1->setPath(*candidate))
-            break;
+    for (auto candidate = chain.rbegin(); candidate != chain.rend(); ++candidate)
+        if (*candidate != failed)
+            next.candidates.push_back(*candidate);
+    next.reportRefusal = reportRefusal;
+    settling = std::move(next);
+    settleNext();
+}
+
+void Form1::settleNext()
+{
+    if (settling->next == settling->candidates.size()) {
+        // Nothing could be read: the lists stay where they are.
+        settling.reset();
+        Drive1->showDriveOf(Dir1->path());
+        return;
     }
-    settling = false;
-    Drive1->showDriveOf(Dir1->path());
+    settling->candidate = settling->candidates[settling->next++];
+    // Dir1 there already is not read again.
+    if (Dir1->path() == settling->candidate) {
+        settleFile1();
+        return;
+    }
+    settling->stage = Settling::Stage::Dir1;
+    Dir1->setPath(settling->candidate);
+}
+
+void Form1::settleFile1()
+{
+    settling->stage = Settling::Stage::File1;
+    // Listing File1 is also what tells that a directory both lists show can
+    // still be read.
+    File1->setPath(settling->candidate);
 }
 
 void Form1::showAbout()

@@ -5,17 +5,23 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 #include <string>
+#include <vector>
 
 class DirectoryList;
 class DriveList;
 class FileList;
 class QGroupBox;
 class RasterPictureBox;
+class RequestRunner;
 class frmAbout;
 
 // The main window: a drive, directory and file list over the logo picture,
-// and the menus. It owns the viewer state and the logo picture.
+// and the menus. It owns the viewer state and the logo picture. Whatever may
+// wait on a file system (a logo read, a listing, the drives' inspection) runs
+// away from the event loop, and its result is applied here when it comes;
+// a newer action wins over an older one still waiting.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -31,26 +37,62 @@ public:
     QGroupBox *frame1() const { return Frame1; }
     QGroupBox *frame3() const { return Frame3; }
 
-    // The load action for directory/fileName; a failure is reported to the
-    // user and changes nothing else.
-    bool loadLogo(const std::string &directory, const std::string &fileName);
+    // The load action for directory/fileName. The file is read away from the
+    // event loop; then its logo is drawn with the zoom and colours set at
+    // that moment, or the failure is reported to the user and changes
+    // nothing else, and loadFinished() follows. A load started while another
+    // still waits drops the older one's picture and message.
+    void loadLogo(const std::string &directory, const std::string &fileName);
+
+    // A load, a listing or a move of the lists is under way.
+    bool isBusy() const;
+
+signals:
+    // The newest load has been drawn (ok) or reported.
+    void loadFinished(bool ok);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Moving the lists to the deepest directory of a chain that can be read,
+    // one candidate at a time: Dir1 first, then File1.
+    struct Settling
+    {
+        enum class Stage
+        {
+            Dir1,
+            File1,
+        };
+        // Deepest first.
+        std::vector<std::string> candidates;
+        std::size_t next = 0;
+        std::string candidate;
+        Stage stage = Stage::Dir1;
+        // The first directory that cannot be opened is reported.
+        bool reportRefusal = false;
+    };
+
     void buildMenus();
     void applyClassicLook();
+    void startLoad(const std::string &directory, const std::string &fileName, bool fromFile1);
+    void showLoading();
     void driveChanged();
-    void directoryChanged();
+    void dir1Moved();
+    void dir1Refused(const lumetta::Failure &failure);
+    void file1Moved();
+    void file1Refused(const lumetta::Failure &failure);
     void fileSelected();
     void listFailed(const lumetta::Failure &failure);
     void listFilled();
     void report(lumetta::Action action, const lumetta::Failure &failure);
     // Puts the three lists on the deepest directory of preferred's chain
-    // that can be read, leaving out failed; the lists keep what they show
-    // when that is still readable.
-    void settleOn(const std::string &preferred, const std::string &failed);
+    // that can be read, leaving out failed; with reportRefusal, the first
+    // directory that cannot be opened is reported.
+    void settleOn(const std::string &preferred, const std::string &failed,
+                  bool reportRefusal = false);
+    void settleNext();
+    void settleFile1();
     void showAbout();
 
     RasterPictureBox *Picture1;
@@ -60,8 +102,14 @@ private:
     DirectoryList *Dir1;
     FileList *File1;
     QGroupBox *Frame3;
+    RequestRunner *loads;
     QPointer<frmAbout> about;
     // The last directory that all three lists showed in full.
     std::string lastGood;
-    bool settling = false;
+    std::optional<Settling> settling;
+    bool loading = false;
+    // What Form1 itself asked of the lists and waits to hear of.
+    std::string drivePicked;
+    std::string dir1Relisting;
+    std::string file1Relisting;
 };

@@ -1,53 +1,62 @@
 #include "ScanRunner.h"
 
+#include "Result.h"
+
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace {
 
-// Short enough that input and painting never wait noticeably, also when
-// the directory and the file list both read a directory at once.
-constexpr auto kSlice = std::chrono::milliseconds(2);
+// How long a scan reads before it looks whether it is still wanted.
+constexpr auto kReadBetweenChecks = std::chrono::milliseconds(20);
 
 } // namespace
 
-ScanRunner::ScanRunner(QObject *parent) : QObject(parent)
+ScanRunner::ScanRunner(QObject *parent) : QObject(parent) {}
+
+void ScanRunner::start(const std::string &directory, lumetta::DirectoryScan::Select select,
+                       const std::string &patterns)
 {
-    timer.setInterval(0);
-    connect(&timer, &QTimer::timeout, this, &ScanRunner::step);
+    running = true;
+    // The work touches nothing of this object on its own thread; `this` only
+    // rides along to the posts, which run here.
+    runner.start([this, directory, select, patterns](const RequestRunner::Reply &reply) {
+        auto scan = std::make_unique<lumetta::DirectoryScan>(directory, select, patterns);
+        if (!scan->ok()) {
+            reply.post([this, failure = scan->failure()] {
+                problem = failure;
+                running = false;
+                emit opened(false);
+            });
+            return;
+        }
+        reply.post([this] { emit opened(true); });
+        while (!scan->readFor(kReadBetweenChecks))
+            if (!reply.wanted())
+                return;
+        lumetta::Result<std::vector<std::string>> read =
+            scan->ok() ? lumetta::Result(scan->takeNames())
+                       : lumetta::Result<std::vector<std::string>>(scan->failure());
+        // Closed before anything is handed over: a directory that has been
+        // listed keeps nothing of its mount busy.
+        scan.reset();
+        reply.post([this, read = std::move(read)]() mutable {
+            running = false;
+            if (!read.ok()) {
+                problem = read.failure();
+                emit finished(false);
+                return;
+            }
+            problem.reset();
+            names = std::move(read).value();
+            emit finished(true);
+        });
+    });
 }
 
-bool ScanRunner::open(const std::string &directory, lumetta::DirectoryScan::Select select,
-                      const std::string &patterns)
+void ScanRunner::cancel()
 {
-    auto opened = std::make_unique<lumetta::DirectoryScan>(directory, select, patterns);
-    if (!opened->ok()) {
-        problem = opened->failure();
-        return false;
-    }
-    timer.stop();
-    scan = std::move(opened);
-    problem.reset();
-    return true;
-}
-
-void ScanRunner::run()
-{
-    step();
-    if (scan && !scan->finished())
-        timer.start();
-}
-
-void ScanRunner::step()
-{
-    if (!scan || !scan->readFor(kSlice))
-        return;
-    timer.stop();
-    if (!scan->ok())
-        problem = scan->failure();
-    emit finished(scan->ok());
-}
-
-std::vector<std::string> ScanRunner::takeNames()
-{
-    return scan ? scan->takeNames() : std::vector<std::string>{};
+    runner.cancel();
+    running = false;
 }

@@ -120,3 +120,31 @@ TEST(ViewerLoad, DrawsOverThePictureAndAFailureChangesNothing)
     EXPECT_EQ(viewer.zoomFactor(), 3);
     EXPECT_EQ(viewer.coloreSfondo(), lumetta::rgb(0, 255, 0));
 }
+
+TEST(ViewerLoad, TheReadTouchesNothingAndTheLineIsDrawnWithTheZoomAndColoursSetWhenShown)
+{
+    TempDirectory dir;
+    MemoryPicture picture;
+    lumetta::Viewer viewer(picture);
+    viewer.startUp();
+    picture.calls.clear();
+    const std::string line = withCell(logoLine('0'), 1, 1, '1');
+    dir.write("a.nol", line + "\r\n");
+
+    lumetta::Result<std::string> read = lumetta::Viewer::readLogo(dir.native(), "a.nol");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), line);
+    EXPECT_TRUE(picture.calls.empty()) << "the read draws nothing";
+    EXPECT_EQ(viewer.text1(), "Text1");
+
+    // Chosen while the file was being read.
+    viewer.setZoomFactor(2);
+    viewer.setColore1piano(lumetta::rgb(255, 0, 0));
+    viewer.setColoreSfondo(lumetta::rgb(0, 0, 255));
+    viewer.showLogo(std::move(read).value());
+    EXPECT_EQ(viewer.text1(), line);
+    EXPECT_EQ(viewer.zoomOfLastDraw(), 2);
+    // At zoom 2, cell (c, 1) is the dot centred on (2c - 1, 1).
+    EXPECT_EQ(picture.at(1, 1), lumetta::rgb(255, 0, 0));
+    EXPECT_EQ(picture.at(3, 1), lumetta::rgb(0, 0, 255));
+}

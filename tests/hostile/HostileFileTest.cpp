@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,34 @@ std::vector<std::string> logoFilesIn(const std::string &directory)
     return names;
 }
 
+// Root reads everything: a case about what cannot be read runs again as
+// nobody, from a copy of this program that nobody can reach, and its run is
+// checked here. False when setpriv cannot start it.
+bool rerunAsNobody(const std::string &test)
+{
+    TempDirectory copyDir;
+    const fs::path copy = copyDir.path() / "hostile_tests";
+    fs::copy_file("/proc/self/exe", copy);
+    fs::permissions(copyDir.path(), fs::perms(0755));
+    fs::permissions(copy, fs::perms(0755));
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                 QStringLiteral("--clear-groups"), QString::fromStdString(copy.string()),
+                 QString::fromStdString("--gtest_filter=" + test)});
+    const bool finished = child.waitForFinished(60000);
+    const QByteArray output = child.readAll();
+    if (child.error() == QProcess::FailedToStart)
+        return false;
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return true;
+}
+
 struct Expected
 {
     // The logo line Text1 must hold afterwards; empty for a failure.
@@ -142,21 +171,14 @@ struct HostileFiles : ::testing::Test
     }
     ~HostileFiles() override { closeMessages(); }
 
-    // Dir1 and File1 on directory, as opening it in Dir1 puts them.
+    // Dir1 and File1 on directory, as opening it in Dir1 puts them; File1
+    // reads it again when Dir1 is there already.
     void showFolder(const std::string &directory)
     {
-        ASSERT_TRUE(form.dir1()->setPath(directory) || form.dir1()->path() == directory);
-        ASSERT_TRUE(form.file1()->setPath(directory));
-        ASSERT_TRUE(waitForLists(form));
+        ASSERT_TRUE(::showFolder(form, directory)) << directory;
     }
 
-    int rowOf(const std::string &name) const
-    {
-        for (int row = 0; row < form.file1()->count(); ++row)
-            if (form.file1()->name(row) == name)
-                return row;
-        return -1;
-    }
+    int rowOf(const std::string &name) const { return ::rowOf(form.file1(), name); }
 
     // Both lists on one folder that exists, File1 holding just its logo files
     // and, where a failed load left it listed, the name that is no logo file.
@@ -195,6 +217,7 @@ struct HostileFiles : ::testing::Test
         action();
         QApplication::processEvents();
         EXPECT_LE(timer.elapsed(), kMaxBlockedMs) << "the event loop was blocked";
+        EXPECT_TRUE(waitForLists(form)) << "the action never ended";
         EXPECT_LE(bytesRead() - readBefore, kMaxBytesRead) << "read on past what a logo needs";
 
         const QList<QMessageBox *> boxes = openMessages();
@@ -323,29 +346,8 @@ TEST_F(HostileFiles, AnEmptyFileGivesAMessage)
 TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
 {
     if (::geteuid() == 0) {
-        // Root reads everything: this case runs again as nobody, from a copy
-        // of this program that nobody can reach.
-        TempDirectory copyDir;
-        const fs::path copy = copyDir.path() / "hostile_tests";
-        fs::copy_file("/proc/self/exe", copy);
-        fs::permissions(copyDir.path(), fs::perms(0755));
-        fs::permissions(copy, fs::perms(0755));
-
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            QStringLiteral("setpriv"),
-            {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-             QStringLiteral("--clear-groups"), QString::fromStdString(copy.string()),
-             QStringLiteral("--gtest_filter=HostileFiles.AFileThatCannotBeReadGivesAMessage")});
-        const bool finished = child.waitForFinished(60000);
-        const QByteArray output = child.readAll();
-        if (child.error() == QProcess::FailedToStart)
+        if (!rerunAsNobody("HostileFiles.AFileThatCannotBeReadGivesAMessage"))
             GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
-        ASSERT_TRUE(finished);
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
         return;
     }
     dir.write("locked.nol", kLogo);
@@ -353,6 +355,40 @@ TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
     showFolder(dir.native());
     click("locked.nol", message("accesso negato"));
     EXPECT_GE(rowOf("locked.nol"), 0) << "it is still there";
+}
+
+TEST(HostileStart, AStartFolderThatCannotBeReadIsReportedAndTheListsShowItsParent)
+{
+    if (::geteuid() == 0) {
+        if (!rerunAsNobody("HostileStart.*"))
+            GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
+        return;
+    }
+    TempDirectory dir;
+    dir.write("a.nol", kLogo);
+    // It can be entered, not read.
+    const fs::path locked = dir.makeDirectory("locked");
+    fs::permissions(locked, fs::perms::owner_exec);
+    const fs::path before = fs::current_path();
+    fs::current_path(locked);
+    auto form = std::make_unique<Form1>();
+    fs::current_path(before);
+    form->show();
+    ASSERT_TRUE(waitForLists(*form));
+
+    const QList<QMessageBox *> boxes = openMessages();
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = boxes.front()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Impossibile aprire la cartella")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(locked.string()))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("accesso negato"))) << text.toStdString();
+    EXPECT_EQ(form->dir1()->path(), dir.native());
+    EXPECT_EQ(form->file1()->path(), dir.native());
+    EXPECT_EQ(shownFiles(form->file1()), QStringList{"a.nol"});
+    closeMessages();
+    form.reset();
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
@@ -378,16 +414,15 @@ TEST_F(HostileFiles, APathLongerThanTheSystemTakesGivesAMessage)
 
     // Opening the last level in Dir1 cannot work: the lists stay on its parent.
     showFolder(parent);
-    QTreeWidgetItem *deeper = nullptr;
-    for (int i = 0; i < form.dir1()->topLevelItemCount() && !deeper; ++i)
-        for (QTreeWidgetItemIterator it(form.dir1()->topLevelItem(i)); *it; ++it)
-            if (DirectoryList::entryPath(*it) == path)
-                deeper = *it;
-    ASSERT_NE(deeper, nullptr) << "the last level is not listed in Dir1";
+    DirectoryList *dirList = form.dir1();
+    QModelIndex deeper;
+    for (int row = 0; row < dirList->model()->rowCount() && !deeper.isValid(); ++row)
+        if (dirList->entryPath(dirList->model()->index(row, 0)) == path)
+            deeper = dirList->model()->index(row, 0);
+    ASSERT_TRUE(deeper.isValid()) << "the last level is not listed in Dir1";
     // Chosen with the arrow keys and opened with Enter: the entry may lie out of
     // sight, indented that deep.
-    DirectoryList *dirList = form.dir1();
-    dirList->setCurrentItem(deeper);
+    dirList->setCurrentIndex(deeper);
     measured([&] { QTest::keyClick(dirList, Qt::Key_Return); }, message("il nome è troppo lungo"),
              component);
     EXPECT_EQ(form.dir1()->path(), parent);

@@ -37,18 +37,10 @@ struct HostileNames : ::testing::Test
 
     void showFolder(const std::string &directory)
     {
-        ASSERT_TRUE(form.dir1()->setPath(directory) || form.dir1()->path() == directory);
-        ASSERT_TRUE(form.file1()->setPath(directory));
-        ASSERT_TRUE(waitForLists(form));
+        ASSERT_TRUE(::showFolder(form, directory)) << directory;
     }
 
-    int rowOf(const std::string &name) const
-    {
-        for (int row = 0; row < form.file1()->count(); ++row)
-            if (form.file1()->name(row) == name)
-                return row;
-        return -1;
-    }
+    int rowOf(const std::string &name) const { return ::rowOf(form.file1(), name); }
 
     QModelIndex indexOf(const std::string &name) const
     {
@@ -127,12 +119,13 @@ TEST_F(HostileNames, FolderAndDriveNamesShowTheirControlsAndOpenTheirOwnFolder)
     showFolder(dir.native());
 
     DirectoryList *dir1 = form.dir1();
-    const QList<QTreeWidgetItem *> found =
-        dir1->findItems(QStringLiteral("sub\\n\\u202Erid"), Qt::MatchExactly | Qt::MatchRecursive);
+    const QModelIndexList found = dir1->model()->match(
+        dir1->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("sub\\n\\u202Erid"), -1,
+        Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(wantedHeight(dir1, dir1->indexFromItem(found.front())),
-              wantedHeight(dir1, dir1->indexFromItem(dir1->pathItem())));
-    doubleClick(dir1->viewport(), dir1->visualItemRect(found.front()).center());
+    EXPECT_EQ(wantedHeight(dir1, found.front()), wantedHeight(dir1, dir1->pathIndex()));
+    dir1->scrollTo(found.front());
+    doubleClick(dir1->viewport(), dir1->visualRect(found.front()).center());
     ASSERT_TRUE(waitForLists(form));
     EXPECT_EQ(dir1->path(), (dir.path() / folder).string());
     EXPECT_EQ(shownFiles(form.file1()), QStringList{QStringLiteral("inner.nol")});

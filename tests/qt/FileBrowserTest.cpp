@@ -11,9 +11,12 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace fs = std::filesystem;
 using lumetta::rgb;
@@ -51,17 +54,21 @@ struct FileBrowserTest : ::testing::Test
     FileList *file1() { return form->file1(); }
     DriveList *drive1() { return form->drive1(); }
 
-    QTreeWidgetItem *entryNamed(const QString &text)
+    // The entry of Dir1 that shows text; invalid when none does.
+    QModelIndex entryNamed(const QString &text)
     {
-        const auto found = dir1()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.front();
+        const QAbstractItemModel *rows = dir1()->model();
+        const auto found =
+            rows->match(rows->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.front();
     }
-    QPoint centreOf(QTreeWidgetItem *item) { return dir1()->visualItemRect(item).center(); }
+    QPoint centreOf(const QModelIndex &entry) { return dir1()->visualRect(entry).center(); }
 
     void clickFile(int row)
     {
         const QRect rect = file1()->visualRect(file1()->model()->index(row, 0));
         QTest::mouseClick(file1()->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_TRUE(waitForLists(*form));
     }
 
     TempDirectory top;
@@ -79,12 +86,12 @@ TEST_F(FileBrowserTest, StartsOnTheCurrentDirectoryWithTheLogoFilesSorted)
 
     // The ancestors down to the directory, then its subdirectories one step in.
     QStringList entries;
-    for (QTreeWidgetItemIterator it(dir1()); *it; ++it)
-        entries << (*it)->text(0);
+    for (int row = 0; row < dir1()->model()->rowCount(); ++row)
+        entries << dir1()->model()->index(row, 0).data().toString();
     const QString topName = QString::fromStdString(top.path().filename().string());
     EXPECT_EQ(entries.mid(entries.size() - 3), (QStringList{topName, "alfa", "Nokia"}));
     EXPECT_EQ(entries.front(), "/");
-    EXPECT_EQ(dir1()->currentItem(), dir1()->pathItem());
+    EXPECT_EQ(dir1()->currentIndex(), dir1()->pathIndex());
 }
 
 // Dir1 draws its folders from our own pictures, never from the icon theme:
@@ -103,16 +110,16 @@ TEST_F(FileBrowserTest, TheDirectoryListShowsOurOpenAndClosedFolders)
 
     int opened = 0, closed = 0;
     bool belowPath = false;
-    for (QTreeWidgetItemIterator it(dir1()); *it; ++it) {
-        const QTreeWidgetItem *item = *it;
-        SCOPED_TRACE(item->text(0).toStdString());
-        const QIcon icon = item->icon(0);
+    for (int row = 0; row < dir1()->model()->rowCount(); ++row) {
+        const QModelIndex index = dir1()->model()->index(row, 0);
+        SCOPED_TRACE(index.data().toString().toStdString());
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
         const QImage at1 = icon.pixmap(QSize(16, 16), 1.0).toImage();
         const QImage at2 = icon.pixmap(QSize(16, 16), 2.0).toImage();
         EXPECT_EQ(at1.convertToFormat(QImage::Format_ARGB32), belowPath ? closed16 : open16);
         EXPECT_EQ(at2.convertToFormat(QImage::Format_ARGB32), belowPath ? closed32 : open32);
         ++(belowPath ? closed : opened);
-        if (item == dir1()->pathItem())
+        if (index == dir1()->pathIndex())
             belowPath = true;
     }
     EXPECT_EQ(opened, int(lumetta::pathChain(top.native()).size()));
@@ -137,7 +144,7 @@ TEST_F(FileBrowserTest, PickingADriveMovesTheDirectoryListAndThroughItTheFileLis
     EXPECT_EQ(dir1()->path(), (top.path() / "alfa").string());
     EXPECT_EQ(file1()->path(), dir1()->path());
     EXPECT_TRUE(shownFiles(file1()).isEmpty());
-    ASSERT_NE(entryNamed("beta"), nullptr);
+    ASSERT_TRUE(entryNamed("beta").isValid());
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
     ASSERT_TRUE(waitForLists(*form));
@@ -155,6 +162,7 @@ TEST_F(FileBrowserTest, ADriveThatIsNotReadyIsReportedAndNothingChanges)
 
     drive1()->setFocus();
     QTest::keyClick(drive1(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
 
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
@@ -174,9 +182,9 @@ TEST_F(FileBrowserTest, SelectingADirectoryChangesNothingOpeningItMovesBothLists
     dir1()->setFocus();
 
     QTest::mouseClick(dir1()->viewport(), Qt::LeftButton, {}, centreOf(entryNamed("Nokia")));
-    EXPECT_EQ(dir1()->currentItem(), entryNamed("Nokia"));
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("Nokia"));
     QTest::keyClick(dir1()->viewport(), Qt::Key_Up);
-    EXPECT_EQ(dir1()->currentItem(), entryNamed("alfa"));
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("alfa"));
     QTest::keyClick(dir1()->viewport(), Qt::Key_Down);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(dir1()->path(), top.native());
@@ -204,8 +212,9 @@ TEST_F(FileBrowserTest, SettingThePathItAlreadyHasRaisesNothing)
     QSignalSpy refills(file1(), &FileList::filled);
     top.write("later.nol", logoLine('1'));
 
-    EXPECT_TRUE(dir1()->setPath(top.native()));
-    doubleClick(dir1()->viewport(), centreOf(dir1()->pathItem()));
+    dir1()->setPath(top.native());
+    EXPECT_FALSE(form->isBusy());
+    doubleClick(dir1()->viewport(), centreOf(dir1()->pathIndex()));
     QTest::qWait(20);
 
     EXPECT_EQ(changes.count(), 0);
@@ -221,6 +230,7 @@ TEST_F(FileBrowserTest, SelectingANameWithTheMouseOrTheArrowKeysLoadsIt)
     EXPECT_EQ(shownCell(*form, 5, 5), kBlack);
 
     QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
     EXPECT_EQ(file1()->fileName(), "Two.NGG");
     EXPECT_EQ(form->viewer().text1(), logoLine('0'));
     EXPECT_EQ(shownCell(*form, 5, 5), kGreen);
@@ -254,6 +264,7 @@ TEST_F(FileBrowserTest, ADirectoryThatHasVanishedIsReportedAndTheListsStayWhereT
     fs::remove_all(top.path() / "Nokia");
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("Nokia")));
+    ASSERT_TRUE(waitForLists(*form));
 
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
@@ -263,13 +274,15 @@ TEST_F(FileBrowserTest, ADirectoryThatHasVanishedIsReportedAndTheListsStayWhereT
     EXPECT_EQ(file1()->path(), top.native());
     EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
     EXPECT_EQ(drive1()->currentIndex(), 1);
+    EXPECT_FALSE(entryNamed("Nokia").isValid()) << "Dir1 reads its directory again";
+    EXPECT_EQ(dir1()->currentIndex(), entryNamed("alfa")) << "the last entry, as none follows";
 }
 
 TEST_F(FileBrowserTest, WhenTheDirectoryShownHasGoneTooTheListsMoveToTheNearestThatIsLeft)
 {
     dir1()->setPath((top.path() / "alfa").string());
     ASSERT_TRUE(waitForLists(*form));
-    ASSERT_NE(entryNamed("beta"), nullptr);
+    ASSERT_TRUE(entryNamed("beta").isValid());
     fs::remove_all(top.path() / "alfa");
 
     doubleClick(dir1()->viewport(), centreOf(entryNamed("beta")));
@@ -279,7 +292,7 @@ TEST_F(FileBrowserTest, WhenTheDirectoryShownHasGoneTooTheListsMoveToTheNearestT
     EXPECT_EQ(dir1()->path(), top.native());
     EXPECT_EQ(file1()->path(), top.native());
     EXPECT_EQ(shownFiles(file1()), (QStringList{"one.nol", "Two.NGG"}));
-    EXPECT_EQ(entryNamed("alfa"), nullptr);
+    EXPECT_FALSE(entryNamed("alfa").isValid());
 }
 
 TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
@@ -288,10 +301,14 @@ TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
     dir.write("a.nol", "x");
     FileList list;
     list.setPattern("*.nol");
-    ASSERT_TRUE(list.setPath(dir.native()));
+    list.setPath(dir.native());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+    ASSERT_EQ(list.path(), dir.native());
 
-    EXPECT_FALSE(list.setPath((dir.path() / "gone").string()));
+    QSignalSpy refused(&list, &FileList::openFailed);
+    list.setPath((dir.path() / "gone").string());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+    EXPECT_EQ(refused.count(), 1);
     EXPECT_EQ(lumetta::failureReason(list.failure()), "la cartella non esiste più");
     EXPECT_EQ(list.path(), dir.native());
     EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
@@ -307,6 +324,57 @@ TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)
     EXPECT_EQ(form->viewer().text1(), "Text1");
 
     QTest::keyClick(file1()->viewport(), Qt::Key_Down);
+    ASSERT_TRUE(waitForLists(*form));
     EXPECT_EQ(file1()->fileName(), "one.nol");
     EXPECT_EQ(form->viewer().text1(), logoLine('1'));
+}
+
+TEST_F(FileBrowserTest, DroppingTheDriveListDownReadsTheDrivesAgain)
+{
+    ASSERT_EQ(drive1()->count(), 2);
+    drives.push_back({(top.path() / "alfa").string(), "NUOVA"});
+
+    drive1()->showPopup();
+    EXPECT_EQ(drive1()->count(), 3);
+    EXPECT_EQ(drive1()->itemText(2).toStdString(), (top.path() / "alfa").string() + " [NUOVA]");
+    EXPECT_EQ(drive1()->currentIndex(), 1) << "the drive shown stays shown";
+    drive1()->hidePopup();
+}
+
+TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestionAtATime)
+{
+    // An inspection that waits until the test lets it answer, and leaves out
+    // the drive named "file". Its thread may outlive a failed test: what it
+    // uses, it holds.
+    const auto answer = std::make_shared<std::atomic<bool>>(false);
+    const auto asked = std::make_shared<std::atomic<int>>(0);
+    drives.push_back({(top.path() / "file").string(), {}});
+    drive1()->setSource(
+        [this] { return drives; },
+        [answer, asked](std::vector<lumetta::Drive> list) {
+            ++*asked;
+            while (!*answer)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::erase_if(list, [](const lumetta::Drive &d) { return d.root.ends_with("file"); });
+            return list;
+        });
+    drive1()->showPopup();
+    drive1()->hidePopup();
+    drive1()->showPopup();
+    drive1()->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *asked >= 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(*asked, 1) << "a second question while the first waits";
+    EXPECT_TRUE(drive1()->isInspecting());
+    EXPECT_EQ(drive1()->count(), 3) << "listed until the drives have answered";
+
+    *answer = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drive1()->isInspecting(); }));
+    EXPECT_EQ(*asked, 2) << "asked once more for the drop-down that came meanwhile";
+    EXPECT_EQ(drive1()->count(), 2);
+    EXPECT_EQ(drive1()->currentIndex(), 1);
+    drive1()->showPopup();
+    EXPECT_EQ(drive1()->count(), 2) << "the answer holds for the next drop-down";
+    drive1()->hidePopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drive1()->isInspecting(); }));
 }

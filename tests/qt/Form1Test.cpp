@@ -48,7 +48,7 @@ TEST_F(Form1Test, ALoadedLogoShowsOnScreenAndStaysWithoutARedraw)
 {
     form.show();
     dir.write("a.nol", withCell(withCell(logoLine('0'), 1, 1, '1'), 72, 14, '1') + "\r\n");
-    ASSERT_TRUE(form.loadLogo(dir.native(), "a.nol"));
+    ASSERT_TRUE(loadAndWait(form, dir.native(), "a.nol"));
 
     const QRgb black = qtColour(rgb(0, 0, 0)), green = qtColour(rgb(0, 255, 0));
     EXPECT_EQ(shownCell(form, 1, 1), black);
@@ -73,7 +73,7 @@ TEST_F(Form1Test, AClickOnThePictureRedrawsInTheColoursChosenLast)
 {
     form.show();
     dir.write("a.ngg", logoLine('1'));
-    ASSERT_TRUE(form.loadLogo(dir.native(), "a.ngg"));
+    ASSERT_TRUE(loadAndWait(form, dir.native(), "a.ngg"));
     form.viewer().setColore1piano(rgb(255, 255, 0));
     EXPECT_EQ(shownCell(form, 10, 10), qtColour(rgb(0, 0, 0)));
 
@@ -85,11 +85,11 @@ TEST_F(Form1Test, AFailedLoadTellsTheUserAndLeavesThePictureAsItWas)
 {
     form.show();
     dir.write("a.nol", logoLine('1'));
-    ASSERT_TRUE(form.loadLogo(dir.native(), "a.nol"));
+    ASSERT_TRUE(loadAndWait(form, dir.native(), "a.nol"));
     const QImage before = form.picture1()->raster();
     dir.makeDirectory("d.nol");
 
-    EXPECT_FALSE(form.loadLogo(dir.native(), "d.nol"));
+    EXPECT_FALSE(loadAndWait(form, dir.native(), "d.nol"));
     const auto boxes = openMessages();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes.front()->text().contains(QStringLiteral("d.nol")));

@@ -22,7 +22,7 @@ struct MenuTest : ::testing::Test
         form.show();
         // Cell (1, 1) set, (2, 1) clear, the rest without a value.
         dir.write("a.nol", withCell(withCell(logoLine(' '), 1, 1, '1'), 2, 1, '0'));
-        EXPECT_TRUE(form.loadLogo(dir.native(), "a.nol"));
+        EXPECT_TRUE(loadAndWait(form, dir.native(), "a.nol"));
     }
     ~MenuTest() override
     {

@@ -25,6 +25,7 @@ TEST(PhoneSuiteLogo, TheRealExampleSelectedInFile1ShowsItsPenguinAndWord)
 
     const QRect name = file1->visualRect(file1->model()->index(0, 0));
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, name.center());
+    ASSERT_TRUE(waitForLists(form));
     EXPECT_TRUE(openMessages().isEmpty());
     for (const KnownCell &cell : kRealExampleCells) {
         EXPECT_EQ(shownCell(form, cell.column, cell.row),

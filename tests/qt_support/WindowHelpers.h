@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -20,11 +21,42 @@ inline void closeMessages()
             delete w;
 }
 
-// Lets the event loop run until both lists hold all of their directory.
+// Lets the event loop run until both lists hold all of their directory and
+// whatever else the window was doing (a load, a move of the lists) is done.
 inline bool waitForLists(Form1 &form)
 {
-    return QTest::qWaitFor([&] { return !form.dir1()->isFilling() && !form.file1()->isFilling(); },
-                           10000);
+    return QTest::qWaitFor([&] { return !form.isBusy(); }, 10000);
+}
+
+// The load action run to its end: true when it drew the logo, false when it
+// reported a failure (or never ended).
+inline bool loadAndWait(Form1 &form, const std::string &directory, const std::string &fileName)
+{
+    QSignalSpy finished(&form, &Form1::loadFinished);
+    form.loadLogo(directory, fileName);
+    return QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000) &&
+           finished.front().front().toBool();
+}
+
+// Dir1 and File1 on directory, as opening it in Dir1 puts them; false when
+// they did not get there.
+inline bool showFolder(Form1 &form, const std::string &directory)
+{
+    if (form.dir1()->path() != directory)
+        form.dir1()->setPath(directory);
+    else
+        form.file1()->setPath(directory);
+    return waitForLists(form) && form.dir1()->path() == directory &&
+           form.file1()->path() == directory;
+}
+
+// The row of name in File1, or -1.
+inline int rowOf(const FileList *list, const std::string &name)
+{
+    for (int row = 0; row < list->count(); ++row)
+        if (list->name(row) == name)
+            return row;
+    return -1;
 }
 
 // What File1 shows, row by row.
