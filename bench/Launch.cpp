@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-// Reads the child's output up to its line "painted <KiB>"; false when it
+// Reads the child's output up to its line "painted <KiB> <KiB>"; false when it
 // ends or falls silent first.
 bool awaitPainted(int fd, std::string &output)
 {
@@ -40,10 +40,37 @@ bool awaitPainted(int fd, std::string &output)
     return output.rfind("painted ", 0) == 0;
 }
 
+// The environment with the settings in place of the variables they name; a
+// setting of a name alone takes the variable out.
+std::vector<std::string> environmentWith(const std::vector<std::string> &settings)
+{
+    std::vector<std::string> result;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string &setting : settings)
+            replaced = replaced || setting.substr(0, setting.find('=')) == name;
+        if (!replaced)
+            result.push_back(entry);
+    }
+    for (const std::string &setting : settings)
+        if (setting.find('=') != std::string::npos)
+            result.push_back(setting);
+    return result;
+}
+
 } // namespace
 
-Launch launchUntilPainted(const std::string &program, const std::string &directory)
+Launch launchUntilPainted(const std::string &program, const std::string &directory,
+                          const std::vector<std::string> &settings)
 {
+    std::vector<std::string> environment = environmentWith(settings);
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
     Launch result;
     int channel[2];
     if (::pipe(channel) != 0) {
@@ -62,7 +89,8 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned =
+        ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(channel[1]);
     if (spawned != 0) {
@@ -92,7 +120,9 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
     result.untilPaintedNs = std::chrono::duration<double, std::nano>(end - start).count();
     // From the program itself: what the system keeps for a child counts the
     // memory of the process it was started from as well.
-    result.peakKib = std::strtod(output.c_str() + std::strlen("painted "), nullptr);
+    char *rest = nullptr;
+    result.peakKib = std::strtod(output.c_str() + std::strlen("painted "), &rest);
+    result.privateKib = std::strtod(rest, nullptr);
     return result;
 }
 

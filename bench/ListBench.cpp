@@ -1,15 +1,18 @@
 #include "FileList.h"
 #include "Form1.h"
+#include "ListCompletion.h"
+#include "RunSettings.h"
 #include "ScratchDir.h"
 #include "SideBySide.h"
 
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <strings.h>
 #include <unistd.h>
 
@@ -17,31 +20,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFiles = 100000;
-constexpr int kMatching = 1000;
-
-// 100,000 files, of which 1,000 match "*.nol;*.ngg" in either case; made
-// once, since making them takes far longer than listing them. Null when they
-// cannot be made.
-const lumetta::bench::ScratchDir *folder()
+int filesInFolder()
 {
-    static const lumetta::bench::ScratchDir dir;
-    static const bool made = [] {
-        char name[64];
-        for (int i = 0; i < kFiles; ++i) {
-            const char *suffix = i % 100 != 0   ? (i % 3 == 0 ? "nol.bak" : "txt")
-                                 : i % 200 == 0 ? "nol"
-                                                : "NGG";
-            std::snprintf(name, sizeof name, "file%06d.%s", i, suffix);
-            const int fd =
-                ::open((dir.path() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0)
-                return false;
-            ::close(fd);
+    return lumetta::bench::smokeRun() ? 10000 : 100000;
+}
+
+// A folder in which percent of the names match "*.nol;*.ngg", in either
+// case; each made once, since making one takes far longer than listing it.
+// Null when it cannot be made.
+const lumetta::bench::ScratchDir *folder(int percent)
+{
+    static std::map<int, std::unique_ptr<lumetta::bench::ScratchDir>> made;
+    auto &dir = made[percent];
+    if (dir)
+        return dir.get();
+    dir = std::make_unique<lumetta::bench::ScratchDir>();
+    char name[64];
+    for (int i = 0; i < filesInFolder(); ++i) {
+        const bool matches = i % 100 < percent;
+        const char *suffix = !matches     ? (i % 3 == 0 ? "nol.bak" : "txt")
+                             : i % 2 == 0 ? "nol"
+                                          : "NGG";
+        std::snprintf(name, sizeof name, "file%06d.%s", i, suffix);
+        const int fd = ::open((dir->path() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            dir.reset();
+            return nullptr;
         }
-        return true;
-    }();
-    return made ? &dir : nullptr;
+        ::close(fd);
+    }
+    return dir.get();
 }
 
 bool hasLogoSuffix(const char *name)
@@ -66,10 +74,6 @@ std::vector<std::string> bareListing(const char *directory)
     return names;
 }
 
-} // namespace
-
-namespace {
-
 struct Fill
 {
     bool ok = false;
@@ -78,23 +82,10 @@ struct Fill
     double longestStallNs = 0;
 };
 
-// Fills File1 from the event loop, with a timer that fires on every turn of
-// the loop to find the longest stretch without one.
+// Fills File1 as the event loop runs, with a timer that fires on every turn
+// of the loop to find the longest stretch without one.
 Fill fillFile1(FileList &file1, const std::string &path)
 {
-    QEventLoop loop;
-    bool done = false;
-    bool ok = false;
-    const auto finish = [&](bool filled) {
-        done = true;
-        ok = filled;
-        loop.quit();
-    };
-    const QMetaObject::Connection filled =
-        QObject::connect(&file1, &FileList::filled, &loop, [&] { finish(true); });
-    const QMetaObject::Connection failed =
-        QObject::connect(&file1, &FileList::failed, &loop, [&] { finish(false); });
-
     QTimer probe;
     probe.setInterval(0);
     const Clock::time_point start = Clock::now();
@@ -106,16 +97,12 @@ Fill fillFile1(FileList &file1, const std::string &path)
         last = now;
     });
     probe.start();
-
-    if (file1.setPath(path) && !done)
-        loop.exec();
+    const bool ok = lumetta::bench::fillAndWait(file1, path);
     const Clock::time_point end = Clock::now();
     longest = std::max(longest, end - last);
-    QObject::disconnect(filled);
-    QObject::disconnect(failed);
 
     using Ns = std::chrono::duration<double, std::nano>;
-    return {done && ok, Ns(end - start).count(), Ns(longest).count()};
+    return {ok, Ns(end - start).count(), Ns(longest).count()};
 }
 
 bool sameNames(const FileList &file1, const std::vector<std::string> &names)
@@ -128,19 +115,24 @@ bool sameNames(const FileList &file1, const std::vector<std::string> &names)
     return true;
 }
 
+// File1 of a shown Form1 filling for a large folder, until it says the list
+// is complete, beside a bare readdir loop with the same match, sorted.
 void list(benchmark::State &state)
 {
-    if (folder() == nullptr) {
-        state.SkipWithError("cannot make the folder of 100,000 files");
+    const int percent = static_cast<int>(state.range(0));
+    const lumetta::bench::ScratchDir *dir = folder(percent);
+    if (dir == nullptr) {
+        state.SkipWithError("cannot make the folder of files");
         return;
     }
-    const std::string path = folder()->path().string();
+    const std::string path = dir->path().string();
     const std::vector<std::string> expected = bareListing(path.c_str());
     Form1 form;
     form.show();
     FileList &file1 = *form.file1();
-    // Both must list the same 1,000 names in the same order.
-    if (expected.size() != kMatching || !fillFile1(file1, path).ok || !sameNames(file1, expected)) {
+    // Both must list the same names in the same order.
+    if (expected.size() != static_cast<std::size_t>(filesInFolder() / 100 * percent) ||
+        !fillFile1(file1, path).ok || !sameNames(file1, expected)) {
         state.SkipWithError("File1 and the bare listing do not list the same names");
         return;
     }
@@ -160,12 +152,18 @@ void list(benchmark::State &state)
             std::chrono::duration<double, std::nano>(Clock::now() - start).count());
     }
     using lumetta::bench::median;
-    lumetta::bench::reportRatio(state, "time_ns", median(oursNs), median(baselineNs), 1.5);
+    lumetta::bench::reportRatio(state, "time_ns", median(oursNs), median(baselineNs),
+                                percent == 100 ? 1.25 : 1.15);
     // The longest over every fill.
     lumetta::bench::reportLimit(state, "stall_ms",
-                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6, 50);
+                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6, 10);
 }
 
 } // namespace
 
-BENCHMARK(list)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(list)
+    ->ArgName("matching")
+    ->Arg(1)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
