@@ -30,7 +30,10 @@ bool FirstPaintReporter::eventFilter(QObject *watched, QEvent *event)
 void FirstPaintReporter::report()
 {
     lumetta::bench::roundTripToXServer();
-    std::printf("painted %.0f %.0f\n", lumetta::bench::peakMemoryKib(),
+    // The time first: reading the memory takes a while itself.
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    std::printf("memory %.0f %.0f\n", lumetta::bench::peakMemoryKib(),
                 lumetta::bench::privateMemoryKib());
     std::fflush(stdout);
     QCoreApplication::quit();

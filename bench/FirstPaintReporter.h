@@ -7,9 +7,9 @@ class QWidget;
 
 // For the start-up figure: at the window's first paint after ready() holds,
 // once that paint has reached the screen (on X, a round trip to the server
-// after it), writes "painted <peak KiB> <private KiB>" to standard output
-// and ends the event loop. Every start-up program uses it, so that all stop
-// their clocks at the same point.
+// after it), writes the line "painted" to standard output, then "memory
+// <peak KiB> <private KiB>", and ends the event loop. Every start-up program uses it, so that all
+// stop their clocks at the same point.
 class FirstPaintReporter : public QObject
 {
     Q_OBJECT

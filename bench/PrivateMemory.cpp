@@ -27,9 +27,7 @@ double privateMemoryKib()
     ::close(fd);
     if (n <= 0)
         return -1;
-    const double clean = field(rollup.data(), "\nPrivate_Clean:");
-    const double dirty = field(rollup.data(), "\nPrivate_Dirty:");
-    return clean < 0 || dirty < 0 ? -1 : clean + dirty;
+    return field(rollup.data(), "\nPrivate_Dirty:");
 }
 
 } // namespace lumetta::bench
