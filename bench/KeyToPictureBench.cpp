@@ -1,8 +1,8 @@
+#include "Eye.h"
 #include "FileList.h"
 #include "Form1.h"
 #include "IndexedLogo.h"
 #include "ListCompletion.h"
-#include "RasterPictureBox.h"
 #include "RunSettings.h"
 #include "ScratchDir.h"
 #include "SideBySide.h"
@@ -18,6 +18,7 @@
 
 using namespace lumetta;
 using Clock = bench::XProbe::Clock;
+using bench::Eye;
 
 namespace {
 
@@ -27,54 +28,6 @@ constexpr std::uint32_t kHomeKeysym = 0xff50;
 constexpr auto kRepeat = std::chrono::microseconds(1000000 / 30);
 // A picture that has not come by then is not coming.
 constexpr auto kPatience = std::chrono::seconds(5);
-
-std::uint32_t plain(Colour c)
-{
-    return static_cast<std::uint32_t>(redOf(c) << 16 | greenOf(c) << 8 | blueOf(c));
-}
-
-// What a person sees of Picture1, read from the X server on the probe's own
-// connection.
-class Eye
-{
-public:
-    Eye(bench::XProbe &probe, Form1 &form) : probe(probe)
-    {
-        const RasterPictureBox &picture = *form.picture1();
-        const QPoint at = picture.mapTo(&form, QPoint());
-        area = {static_cast<std::uint32_t>(form.winId()), at.x(), at.y(), picture.width(),
-                picture.height()};
-        zoom = form.viewer().zoomFactor();
-        set = plain(form.viewer().colore1piano());
-        clear = plain(form.viewer().coloreSfondo());
-    }
-
-    // The logo shown in full now, -1 when none.
-    int shown() { return bench::shownLogo(probe.pixels(area), area.width, zoom, set, clear); }
-
-    // Waits until logo index is shown, looking again at every change of the
-    // window; each logo seen on the way goes to seen(). False at the
-    // deadline, where an index of -1 always ends.
-    template <typename Seen> bool awaitLogo(int index, Clock::time_point deadline, Seen seen)
-    {
-        for (;;) {
-            const int now = shown();
-            if (now >= 0)
-                seen(now);
-            if (now >= 0 && now == index)
-                return true;
-            if (!probe.waitForChange(deadline))
-                return false;
-        }
-    }
-
-private:
-    bench::XProbe &probe;
-    bench::XProbe::Area area{};
-    int zoom = 0;
-    std::uint32_t set = 0;
-    std::uint32_t clear = 0;
-};
 
 struct Results
 {
