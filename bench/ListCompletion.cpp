@@ -34,8 +34,8 @@ bool fillAndWait(FileList &file1, const std::string &directory)
 
 bool listsFilled(const Form1 &form)
 {
-    return !form.dir1()->isFilling() && !form.file1()->isFilling() &&
-           form.dir1()->path() == form.file1()->path();
+    return !form.file1()->path().empty() && !form.dir1()->isFilling() &&
+           !form.file1()->isFilling() && form.dir1()->path() == form.file1()->path();
 }
 
 } // namespace lumetta::bench

@@ -1,3 +1,5 @@
+#include "StartUpBench.h"
+
 #include "Launch.h"
 #include "RunSettings.h"
 #include "SideBySide.h"
@@ -75,12 +77,23 @@ void startUp(benchmark::State &state, Screen screen)
 
 } // namespace
 
-// Real time: the work is in other processes.
-BENCHMARK_CAPTURE(startUp, xvfb, Screen::X)
-    ->Name("start_up/xvfb")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(startUp, offscreen, Screen::Offscreen)
-    ->Name("start_up/offscreen")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+namespace lumetta::bench {
+
+// A start varies by several milliseconds from launch to launch, more on X:
+// a fixed number of launches gives the medians enough of them, where a
+// time would give a few.
+void registerStartUp()
+{
+    const int launches = smokeRun() ? 1 : 40;
+    // Real time: the work is in other processes.
+    benchmark::RegisterBenchmark("start_up/xvfb", startUp, Screen::X)
+        ->Iterations(launches)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("start_up/offscreen", startUp, Screen::Offscreen)
+        ->Iterations(launches)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+} // namespace lumetta::bench

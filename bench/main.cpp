@@ -1,4 +1,5 @@
 #include "RunSettings.h"
+#include "StartUpBench.h"
 #include "TableReporter.h"
 #include "XServer.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 {
     // Read before Initialize takes the benchmark's flags out.
     lumetta::bench::setSmokeRun(asksForNoTime(argc, argv));
+    lumetta::bench::registerStartUp();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
