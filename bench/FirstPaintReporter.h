@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
-// For the start-up figure: once a window has been painted for the first time
-// and the paint has reached the screen, writes "painted" and the process's
-// peak memory in KiB to standard output, and ends the event loop. Both start-up programs use it, so
-// that both stop their clocks at the same point.
+// For the start-up figure: at the window's first paint after ready() holds,
+// once that paint has reached the screen (on X, a round trip to the server
+// after it), writes the line "painted" to standard output, then "memory
+// <peak KiB> <private KiB>", and ends the event loop. Every start-up program uses it, so that all
+// stop their clocks at the same point.
 class FirstPaintReporter : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit FirstPaintReporter(QWidget *window);
+    explicit FirstPaintReporter(
+        QWidget *window, std::function<bool()> ready = [] { return true; });
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,5 +25,6 @@ private:
     void report();
 
     QWidget *window;
+    std::function<bool()> ready;
     bool painted = false;
 };

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -18,12 +19,12 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-// Reads the child's output up to its line "painted <KiB>"; false when it
-// ends or falls silent first.
-bool awaitPainted(int fd, std::string &output)
+// Reads the child's output until it holds the given number of lines; false
+// when the child ends or falls silent first.
+bool awaitLines(int fd, std::string &output, int lines)
 {
     char buffer[256];
-    while (output.find('\n') == std::string::npos) {
+    while (std::count(output.begin(), output.end(), '\n') < lines) {
         pollfd ready{fd, POLLIN, 0};
         const int n = ::poll(&ready, 1, kTimeoutMs);
         if (n < 0 && errno == EINTR)
@@ -37,13 +38,40 @@ bool awaitPainted(int fd, std::string &output)
             return false;
         output.append(buffer, static_cast<std::size_t>(got));
     }
-    return output.rfind("painted ", 0) == 0;
+    return true;
+}
+
+// The environment with the settings in place of the variables they name; a
+// setting of a name alone takes the variable out.
+std::vector<std::string> environmentWith(const std::vector<std::string> &settings)
+{
+    std::vector<std::string> result;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string &setting : settings)
+            replaced = replaced || setting.substr(0, setting.find('=')) == name;
+        if (!replaced)
+            result.push_back(entry);
+    }
+    for (const std::string &setting : settings)
+        if (setting.find('=') != std::string::npos)
+            result.push_back(setting);
+    return result;
 }
 
 } // namespace
 
-Launch launchUntilPainted(const std::string &program, const std::string &directory)
+Launch launchUntilPainted(const std::string &program, const std::string &directory,
+                          const std::vector<std::string> &settings)
 {
+    std::vector<std::string> environment = environmentWith(settings);
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
     Launch result;
     int channel[2];
     if (::pipe(channel) != 0) {
@@ -62,7 +90,8 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned =
+        ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(channel[1]);
     if (spawned != 0) {
@@ -71,9 +100,11 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
         return result;
     }
 
+    // The line "painted" stops the clock; the memory follows it.
     std::string output;
-    const bool painted = awaitPainted(channel[0], output);
+    bool painted = awaitLines(channel[0], output, 1) && output.rfind("painted\n", 0) == 0;
     const auto end = std::chrono::steady_clock::now();
+    painted = painted && awaitLines(channel[0], output, 2);
     ::close(channel[0]);
     if (!painted)
         ::kill(child, SIGKILL);
@@ -88,11 +119,18 @@ Launch launchUntilPainted(const std::string &program, const std::string &directo
         result.error = program + " failed";
         return result;
     }
-    result.ok = true;
     result.untilPaintedNs = std::chrono::duration<double, std::nano>(end - start).count();
     // From the program itself: what the system keeps for a child counts the
     // memory of the process it was started from as well.
-    result.peakKib = std::strtod(output.c_str() + std::strlen("painted "), nullptr);
+    const std::string memory = output.substr(std::strlen("painted\n"));
+    if (memory.rfind("memory ", 0) != 0) {
+        result.error = program + " did not tell its memory";
+        return result;
+    }
+    char *rest = nullptr;
+    result.peakKib = std::strtod(memory.c_str() + std::strlen("memory "), &rest);
+    result.privateKib = std::strtod(rest, nullptr);
+    result.ok = true;
     return result;
 }
 

@@ -1,7 +1,10 @@
 #include "DirectoryList.h"
 #include "FileList.h"
 #include "Form1.h"
+#include "ListCompletion.h"
+#include "RunSettings.h"
 #include "SideBySide.h"
+#include "SpinUntil.h"
 #include "TempDirectory.h"
 
 #include <QEventLoop>
@@ -11,8 +14,8 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
+#include <map>
+#include <memory>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,33 +24,39 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kFiles = 100000;
-constexpr int kMatching = 1000;
 // The longest the event loop may go without a turn while a list fills.
 constexpr double kStallLimitMs = 10;
 
-// 100,000 files, of which 1,000 match "*.nol;*.ngg" in either case; made
-// once, since making them takes far longer than listing them. Null when they
-// cannot be made.
-const TempDirectory *folder()
+int filesInFolder()
 {
-    static const TempDirectory dir;
-    static const bool made = [] {
-        char name[64];
-        for (int i = 0; i < kFiles; ++i) {
-            const char *suffix = i % 100 != 0   ? (i % 3 == 0 ? "nol.bak" : "txt")
-                                 : i % 200 == 0 ? "nol"
-                                                : "NGG";
-            std::snprintf(name, sizeof name, "file%06d.%s", i, suffix);
-            const int fd =
-                ::open((dir.path() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0)
-                return false;
-            ::close(fd);
+    return lumetta::bench::smokeRun() ? 10000 : 100000;
+}
+
+// A folder in which percent of the names match "*.nol;*.ngg", in either
+// case; each made once, since making one takes far longer than listing it.
+// Null when it cannot be made.
+const TempDirectory *folder(int percent)
+{
+    static std::map<int, std::unique_ptr<TempDirectory>> made;
+    auto &dir = made[percent];
+    if (dir)
+        return dir.get();
+    dir = std::make_unique<TempDirectory>();
+    char name[64];
+    for (int i = 0; i < filesInFolder(); ++i) {
+        const bool matches = i % 100 < percent;
+        const char *suffix = !matches     ? (i % 3 == 0 ? "nol.bak" : "txt")
+                             : i % 2 == 0 ? "nol"
+                                          : "NGG";
+        std::snprintf(name, sizeof name, "file%06d.%s", i, suffix);
+        const int fd = ::open((dir->path() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            dir.reset();
+            return nullptr;
         }
-        return true;
-    }();
-    return made ? &dir : nullptr;
+        ::close(fd);
+    }
+    return dir.get();
 }
 
 bool hasLogoSuffix(const char *name)
@@ -72,10 +81,6 @@ std::vector<std::string> bareListing(const char *directory)
     return names;
 }
 
-} // namespace
-
-namespace {
-
 struct Fill
 {
     bool ok = false;
@@ -83,6 +88,89 @@ struct Fill
     // The longest time the event loop went without a turn.
     double longestStallNs = 0;
 };
+
+// Fills File1 as the event loop runs, with a timer that fires on every turn
+// of the loop to find the longest stretch without one.
+Fill fillFile1(FileList &file1, const std::string &path)
+{
+    QTimer probe;
+    probe.setInterval(0);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    Clock::duration longest{};
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    probe.start();
+    const bool ok = lumetta::bench::fillAndWait(file1, path);
+    const Clock::time_point end = Clock::now();
+    longest = std::max(longest, end - last);
+
+    using Ns = std::chrono::duration<double, std::nano>;
+    return {ok, Ns(end - start).count(), Ns(longest).count()};
+}
+
+bool sameNames(const FileList &file1, const std::vector<std::string> &names)
+{
+    if (file1.count() != static_cast<int>(names.size()))
+        return false;
+    for (int row = 0; row < file1.count(); ++row)
+        if (file1.name(row) != names[static_cast<std::size_t>(row)])
+            return false;
+    return true;
+}
+
+// File1 of a shown Form1 filling for a large folder, until it says the list
+// is complete, beside a bare readdir loop with the same match, sorted.
+void list(benchmark::State &state)
+{
+    const int percent = static_cast<int>(state.range(0));
+    const TempDirectory *dir = folder(percent);
+    if (dir == nullptr) {
+        state.SkipWithError("cannot make the folder of files");
+        return;
+    }
+    const std::string path = dir->path().string();
+    const std::vector<std::string> expected = bareListing(path.c_str());
+    Form1 form;
+    form.show();
+    // The start folder first, so that its listing cannot follow the folder's.
+    if (!lumetta::bench::spinUntil([&] { return !form.isBusy(); }, std::chrono::minutes(1))) {
+        state.SkipWithError("Form1 did not settle on its start folder");
+        return;
+    }
+    FileList &file1 = *form.file1();
+    // Both must list the same names in the same order.
+    if (expected.size() != static_cast<std::size_t>(filesInFolder() / 100 * percent) ||
+        !fillFile1(file1, path).ok || !sameNames(file1, expected)) {
+        state.SkipWithError("File1 and the bare listing do not list the same names");
+        return;
+    }
+
+    std::vector<double> oursNs, baselineNs, stallsNs;
+    for (auto _ : state) {
+        const Fill fill = fillFile1(file1, path);
+        if (!fill.ok) {
+            state.SkipWithError("File1 could not list the folder");
+            return;
+        }
+        oursNs.push_back(fill.ns);
+        stallsNs.push_back(fill.longestStallNs);
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(bareListing(path.c_str()));
+        baselineNs.push_back(
+            std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    }
+    using lumetta::bench::median;
+    lumetta::bench::reportRatio(state, "time_ns", median(oursNs), median(baselineNs),
+                                percent == 100 ? 1.25 : 1.15);
+    // The longest over every fill.
+    lumetta::bench::reportLimit(state, "stall_ms",
+                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6,
+                                kStallLimitMs);
+}
 
 // Starts an action and runs the event loop until done() holds, with a timer
 // that fires on every turn of the loop to find the longest stretch without
@@ -113,76 +201,18 @@ Fill timeUntil(const std::function<void()> &action, const std::function<bool()> 
     return {ended, Ns(end - start).count(), Ns(longest).count()};
 }
 
-Fill fillFile1(FileList &file1, const std::string &path)
-{
-    Fill fill = timeUntil([&] { file1.setPath(path); }, [&] { return !file1.isFilling(); });
-    fill.ok = fill.ok && file1.path() == path;
-    return fill;
-}
-
-bool sameNames(const FileList &file1, const std::vector<std::string> &names)
-{
-    if (file1.count() != static_cast<int>(names.size()))
-        return false;
-    for (int row = 0; row < file1.count(); ++row)
-        if (file1.name(row) != names[static_cast<std::size_t>(row)])
-            return false;
-    return true;
-}
-
-void list(benchmark::State &state)
-{
-    if (folder() == nullptr) {
-        state.SkipWithError("cannot make the folder of 100,000 files");
-        return;
-    }
-    const std::string path = folder()->path().string();
-    const std::vector<std::string> expected = bareListing(path.c_str());
-    Form1 form;
-    form.show();
-    // The window's own start is over before File1 is timed.
-    timeUntil([] {}, [&] { return !form.isBusy(); });
-    FileList &file1 = *form.file1();
-    // Both must list the same 1,000 names in the same order.
-    if (expected.size() != kMatching || !fillFile1(file1, path).ok || !sameNames(file1, expected)) {
-        state.SkipWithError("File1 and the bare listing do not list the same names");
-        return;
-    }
-
-    std::vector<double> oursNs, baselineNs, stallsNs;
-    for (auto _ : state) {
-        const Fill fill = fillFile1(file1, path);
-        if (!fill.ok) {
-            state.SkipWithError("File1 could not list the folder");
-            return;
-        }
-        oursNs.push_back(fill.ns);
-        stallsNs.push_back(fill.longestStallNs);
-        const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(bareListing(path.c_str()));
-        baselineNs.push_back(
-            std::chrono::duration<double, std::nano>(Clock::now() - start).count());
-    }
-    using lumetta::bench::median;
-    lumetta::bench::reportRatio(state, "time_ns", median(oursNs), median(baselineNs), 1.5);
-    // The longest over every fill.
-    lumetta::bench::reportLimit(state, "stall_ms",
-                                *std::max_element(stallsNs.begin(), stallsNs.end()) / 1e6,
-                                kStallLimitMs);
-}
-
 // Two wide folders, made once: "folders" holds 100,000 subdirectories,
 // "logos" 100,000 logo files.
-const lumetta::bench::ScratchDir *wideFolders()
+const TempDirectory *wideFolders()
 {
-    static const lumetta::bench::ScratchDir dir;
+    static const TempDirectory dir;
     static const bool made = [] {
         const std::filesystem::path folders = dir.path() / "folders";
         const std::filesystem::path logos = dir.path() / "logos";
         if (::mkdir(folders.c_str(), 0755) != 0 || ::mkdir(logos.c_str(), 0755) != 0)
             return false;
         char name[64];
-        for (int i = 0; i < kFiles; ++i) {
+        for (int i = 0; i < filesInFolder(); ++i) {
             std::snprintf(name, sizeof name, "folder%06d", i);
             if (::mkdir((folders / name).c_str(), 0755) != 0)
                 return false;
@@ -230,7 +260,7 @@ void wideMove(benchmark::State &state, const std::string &subdirectory, bool ent
     std::vector<double> stallsNs;
     for (auto _ : state) {
         const Fill timed = moveTo(entering ? wide : top);
-        if (!timed.ok || entries() != (entering ? kFiles : 2) ||
+        if (!timed.ok || entries() != (entering ? filesInFolder() : 2) ||
             !moveTo(entering ? top : wide).ok) {
             state.SkipWithError("the lists did not show the folders");
             return;
@@ -265,7 +295,12 @@ void file1Leave(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(list)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(list)
+    ->ArgName("matching")
+    ->Arg(1)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(dir1Enter)->Name("dir1_enter_wide")->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(dir1Leave)->Name("dir1_leave_wide")->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(file1Enter)->Name("file1_enter_wide")->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,4 +1,3 @@
-#include "DirectoryPath.h"
 #include "FullLogo.h"
 #include "LogoFile.h"
 #include "PeakMemory.h"
@@ -9,6 +8,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumetta;
@@ -16,7 +16,7 @@ using namespace lumetta;
 namespace {
 
 constexpr std::size_t kSmallFileSize = 1024;
-constexpr std::uintmax_t kHugeFileSize = std::uintmax_t{1} << 30;
+constexpr std::uintmax_t kHugeFileSize = std::uintmax_t{4} << 30;
 
 // A logo file as they come: the line, CR LF, and a little more after it.
 std::string smallLogoFile()
@@ -26,26 +26,30 @@ std::string smallLogoFile()
     return bytes;
 }
 
-// The limit: opening the file, reading its bytes and closing it, nothing more.
+// The limit: opening the file, the fstat that a correct reader needs to
+// refuse FIFOs and devices, reading its first kibibyte and closing it.
 void bareRead(const char *path)
 {
     std::array<char, kSmallFileSize> buffer;
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    benchmark::DoNotOptimize(::fstat(fd, &info));
+    benchmark::DoNotOptimize(info);
     benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
     ::close(fd);
     benchmark::DoNotOptimize(buffer);
 }
 
-// The load action as File1's click runs it, without the draw.
-void loadAction(const TempDirectory &dir, const std::string &fileName)
+// The core's read and decode of the file, on the calling thread.
+void loadAction(const std::string &path)
 {
-    Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
+    Result<std::string> read = readLogoLine(path);
     benchmark::DoNotOptimize(read);
 }
 
-bool loadsFullLine(const TempDirectory &dir, const std::string &fileName)
+bool loadsFullLine(const std::string &path)
 {
-    const Result<std::string> read = readLogoLine(joinPath(dir.path().string(), fileName));
+    const Result<std::string> read = readLogoLine(path);
     return read.ok() && read.value() == bench::fullLogoLine();
 }
 
@@ -53,44 +57,46 @@ void load(benchmark::State &state)
 {
     const TempDirectory dir;
     const std::string path = dir.write("logo.nol", smallLogoFile()).string();
-    if (!loadsFullLine(dir, "logo.nol")) {
+    if (!loadsFullLine(path)) {
         state.SkipWithError("the 1 KiB logo file does not load");
         return;
     }
     bench::timeSideBySide(
-        state, 16, 1.5, [&] { loadAction(dir, "logo.nol"); }, [&] { bareRead(path.c_str()); });
+        state, 16, 1.15, [&] { loadAction(path); }, [&] { bareRead(path.c_str()); });
 }
 
 // The peak resident memory of a phase of many loads of one file.
-double peakOfLoads(const TempDirectory &dir, const std::string &fileName)
+double peakOfLoads(const std::string &path)
 {
     return bench::peakMemoryOfPhase([&] {
         for (int i = 0; i < 1000; ++i)
-            loadAction(dir, fileName);
+            loadAction(path);
     });
 }
 
 void loadHuge(benchmark::State &state)
 {
     const TempDirectory dir;
-    dir.write("logo.nol", smallLogoFile());
-    // No CR anywhere: the first line is the whole gibibyte.
-    dir.write("huge.nol", bench::fullLogoLine());
-    std::filesystem::resize_file(dir.path() / "huge.nol", kHugeFileSize);
-    if (!loadsFullLine(dir, "huge.nol")) {
-        state.SkipWithError("the 1 GiB logo file does not load");
+    const std::string small = dir.write("logo.nol", smallLogoFile()).string();
+    // No CR anywhere: the first line is all four gibibytes, of which only
+    // the first block holds data.
+    const std::string huge = dir.write("huge.nol", bench::fullLogoLine()).string();
+    std::filesystem::resize_file(huge, kHugeFileSize);
+    if (!loadsFullLine(huge)) {
+        state.SkipWithError("the 4 GiB logo file does not load");
         return;
     }
 
-    const double smallPeak = peakOfLoads(dir, "logo.nol");
-    const double hugePeak = peakOfLoads(dir, "huge.nol");
+    // No growth: as much memory as for the small file.
+    const double smallPeak = peakOfLoads(small);
+    const double hugePeak = peakOfLoads(huge);
     if (smallPeak < 0 || hugePeak < 0) {
         state.SkipWithError("this system does not tell the peak resident memory");
         return;
     }
 
     bench::timeSideBySide(
-        state, 16, 1.5, [&] { loadAction(dir, "huge.nol"); }, [&] { loadAction(dir, "logo.nol"); });
+        state, 16, 1.15, [&] { loadAction(huge); }, [&] { bareRead(huge.c_str()); });
     bench::reportRatio(state, "peak_kib", hugePeak, smallPeak, 1.0);
 }
 

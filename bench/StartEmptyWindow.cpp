@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
-// The limit for the start-up: the least a Qt Widgets program does to show a
-// window of Form1's size.
+// A second limit for the start-up: the least a Qt Widgets program does to show a
+// window of Form1's size, with nothing in it to draw.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -1,16 +1,18 @@
 #include "FirstPaintReporter.h"
 #include "Form1.h"
+#include "ListCompletion.h"
 
 #include <QApplication>
 
-// The program's own start, as app/main.cpp does it, up to the first paint.
+// The program's own start, as app/main.cpp does it, up to the first paint
+// that shows both lists filled.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
 
     Form1 window;
-    FirstPaintReporter reporter(&window);
+    FirstPaintReporter reporter(&window, [&] { return lumetta::bench::listsFilled(window); });
     window.show();
     return app.exec();
 }

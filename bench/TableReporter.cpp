@@ -1,8 +1,10 @@
 #include "TableReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string_view>
 
 namespace lumetta::bench {
@@ -35,31 +37,62 @@ std::string printed(const char *format, double value)
     return text;
 }
 
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A measure's name ends in its unit: _ns, _ms, _kib, _count, or _flag for a
+// yes or no.
 std::string inUnit(const std::string &measure, double value)
 {
-    if (measure == "time_ns") {
+    if (endsWith(measure, "_ns")) {
         if (value < 1e3)
             return printed("%.0f ns", value);
         if (value < 1e6)
             return printed("%.2f µs", value / 1e3);
         return printed("%.1f ms", value / 1e6);
     }
-    if (measure == "peak_kib")
-        return printed("%.0f KiB", value);
-    if (measure == "stall_ms")
+    if (endsWith(measure, "_ms"))
         return printed("%.1f ms", value);
+    if (endsWith(measure, "_kib"))
+        return printed("%.0f KiB", value);
+    if (endsWith(measure, "_count"))
+        return printed("%.0f", value);
+    if (endsWith(measure, "_flag"))
+        return value != 0 ? "yes" : "no";
     return printed("%g", value);
 }
 
+// In the order a figure's rows are printed.
+constexpr std::pair<const char *, const char *> kMeasureNames[] = {
+    {"time_ns", "time"},
+    {"private_kib", "private memory"},
+    {"peak_kib", "peak memory"},
+    {"empty_time_ns", "time beside an empty window"},
+    {"empty_private_kib", "private memory beside an empty window"},
+    {"stall_ms", "longest stall"},
+    {"median_ms", "median"},
+    {"p99_ms", "99th percentile"},
+    {"painted_count", "logos painted"},
+    {"misordered_count", "pictures out of order"},
+    {"last_flag", "last logo shown"},
+};
+
 std::string measureName(const std::string &measure)
 {
-    if (measure == "time_ns")
-        return "time";
-    if (measure == "peak_kib")
-        return "peak memory";
-    if (measure == "stall_ms")
-        return "longest stall";
+    for (const auto &[key, name] : kMeasureNames)
+        if (measure == key)
+            return name;
     return measure;
+}
+
+std::size_t measureOrder(const std::string &measure)
+{
+    std::size_t order = 0;
+    while (order < std::size(kMeasureNames) && measure != kMeasureNames[order].first)
+        ++order;
+    return order;
 }
 
 } // namespace
@@ -84,10 +117,10 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
         }
         if (run.run_type != Run::RT_Iteration)
             continue;
+        const std::size_t first = rows.size();
         const std::string suffix = "_ours";
         for (const auto &[name, counter] : run.counters) {
-            if (name.size() <= suffix.size() ||
-                name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            if (!endsWith(name, suffix))
                 continue;
             const std::string measure = name.substr(0, name.size() - suffix.size());
             const auto baseline = run.counters.find(measure + "_baseline");
@@ -95,11 +128,21 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
             std::string figure = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 figure += "/" + run.run_name.args;
-            rows.push_back({figure, measure, counter.value,
-                            baseline == run.counters.end() ? 0 : baseline->second.value,
-                            baseline != run.counters.end(),
-                            target == run.counters.end() ? 0 : target->second.value});
+            Row row{figure, measure, counter.value, 0, false, 0, false};
+            if (baseline != run.counters.end()) {
+                row.baseline = baseline->second.value;
+                row.hasBaseline = true;
+            }
+            if (target != run.counters.end()) {
+                row.target = target->second.value;
+                row.hasTarget = true;
+            }
+            rows.push_back(row);
         }
+        std::stable_sort(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(),
+                         [](const Row &a, const Row &b) {
+                             return measureOrder(a.measure) < measureOrder(b.measure);
+                         });
     }
 }
 
@@ -111,18 +154,27 @@ void TableReporter::Finalize()
         << "|---|---|---|---|---|---|---|\n";
     for (const Row &row : rows) {
         std::string ratio = "-";
-        std::string target = "at most " + inUnit(row.measure, row.target);
-        bool met = row.ours <= row.target;
+        std::string target = "-";
+        std::string met = "-";
+        const bool flag = endsWith(row.measure, "_flag");
         if (row.hasBaseline) {
             const double r = row.baseline > 0 ? row.ours / row.baseline : 0;
-            ratio = printed(row.measure == "peak_kib" ? "%.3fx" : "%.2fx", r);
-            target = printed("at most %gx", row.target);
-            met = row.baseline > 0 && r <= row.target;
+            ratio = printed(row.measure == "peak_kib" && row.target == 1 ? "%.3fx" : "%.2fx", r);
+            if (row.hasTarget) {
+                target = printed("at most %gx", row.target);
+                met = row.baseline > 0 && r <= row.target ? "yes" : "no";
+            }
+        } else if (row.hasTarget && flag) {
+            target = inUnit(row.measure, row.target);
+            met = row.ours == row.target ? "yes" : "no";
+        } else if (row.hasTarget) {
+            target = "at most " + inUnit(row.measure, row.target);
+            met = row.ours <= row.target ? "yes" : "no";
         }
         out << "| " << row.figure << ", " << measureName(row.measure) << " | "
             << inUnit(row.measure, row.ours) << " | "
             << (row.hasBaseline ? inUnit(row.measure, row.baseline) : "-") << " | " << ratio
-            << " | " << target << " | " << (met ? "yes" : "no") << " | " << machine << " |\n";
+            << " | " << target << " | " << met << " | " << machine << " |\n";
     }
     if (failed)
         out << "\nSome benchmarks stopped with an error; their figures are missing.\n";

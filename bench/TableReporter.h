@@ -7,7 +7,8 @@
 namespace lumetta::bench {
 
 // The console output, followed by the table of every figure beside its
-// baseline, its ratio and its target, in Markdown for the README.
+// baseline, its ratio and its target, in Markdown for the README. A figure
+// without a target is only reported.
 class TableReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -27,6 +28,7 @@ private:
         double baseline;
         bool hasBaseline;
         double target;
+        bool hasTarget;
     };
 
     std::vector<Row> rows;

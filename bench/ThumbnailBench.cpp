@@ -1,7 +1,7 @@
 #include "FullLogo.h"
 #include "RunToEnd.h"
-#include "ScratchDir.h"
 #include "SideBySide.h"
+#include "TempDirectory.h"
 
 #include <filesystem>
 #include <string>
@@ -39,9 +39,9 @@ void thumbnail(benchmark::State &state)
         state.SkipWithError("pnmtopng (netpbm) is not installed");
         return;
     }
-    const bench::ScratchDir dir;
-    const std::string logo = dir.write("logo.nol", bench::fullLogoLine() + "\r\n");
-    const std::string pbm = dir.write("logo.pbm", pbmOf(bench::fullLogoLine()));
+    const TempDirectory dir;
+    const std::string logo = dir.write("logo.nol", bench::fullLogoLine() + "\r\n").string();
+    const std::string pbm = dir.write("logo.pbm", pbmOf(bench::fullLogoLine())).string();
     const std::string oursPng = (dir.path() / "ours.png").string();
     const std::string baselinePng = (dir.path() / "baseline.png").string();
     const std::vector<std::string> ours = {LUMETTA_THUMBNAILER, "-s", "256", logo, oursPng};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 
 namespace lumetta {
 namespace {
@@ -37,29 +39,29 @@ bool matchesOne(std::string_view name, std::string_view pattern)
     return p == pattern.size();
 }
 
-// "*" and a literal tail, as file lists are filtered: the tail compared at
-// the end of the name, with none of the general match's back-tracking.
-bool isSuffixPattern(std::string_view pattern)
+// "*" and a literal tail, as file lists are filtered, is compared at the end
+// of the name with none of the general match's back-tracking, in one pass
+// that also finds out whether the tail is literal. Empty when the pattern is
+// not of that kind or the name is too short to tell.
+std::optional<bool> matchesSuffix(std::string_view name, std::string_view pattern)
 {
-    return pattern.size() > 1 && pattern[0] == '*' &&
-           pattern.find_first_of("*?", 1) == std::string_view::npos;
-}
-
-bool endsWithFolded(std::string_view name, std::string_view tail)
-{
-    if (name.size() < tail.size())
-        return false;
-    const std::string_view end = name.substr(name.size() - tail.size());
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (folded(end[i]) != folded(tail[i]))
-            return false;
-    return true;
+    if (pattern.size() < 2 || pattern[0] != '*' || name.size() < pattern.size() - 1)
+        return std::nullopt;
+    const char *end = name.data() + name.size() - (pattern.size() - 1);
+    bool same = true;
+    for (std::size_t i = 1; i < pattern.size(); ++i) {
+        const char p = pattern[i];
+        if (p == '*' || p == '?')
+            return std::nullopt;
+        same = same && folded(p) == folded(end[i - 1]);
+    }
+    return same;
 }
 
 bool matchesOneOf(std::string_view name, std::string_view pattern)
 {
-    if (isSuffixPattern(pattern))
-        return endsWithFolded(name, pattern.substr(1));
+    if (const std::optional<bool> suffix = matchesSuffix(name, pattern))
+        return *suffix;
     return matchesOne(name, pattern);
 }
 
@@ -80,11 +82,24 @@ bool matchesPattern(std::string_view name, std::string_view patterns)
 
 bool nameLess(std::string_view a, std::string_view b)
 {
-    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return folded(x) == folded(y); });
-    if (mismatch.first != a.end() && mismatch.second != b.end())
-        return static_cast<unsigned char>(folded(*mismatch.first)) <
-               static_cast<unsigned char>(folded(*mismatch.second));
+    // The names of one folder often share a long start ("file000123"):
+    // equal bytes are equal folded, so they are passed over eight at a time,
+    // and only where the bytes differ is the case folded.
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < common) {
+        while (i + 8 <= common && std::memcmp(a.data() + i, b.data() + i, 8) == 0)
+            i += 8;
+        while (i < common && a[i] == b[i])
+            ++i;
+        if (i == common)
+            break;
+        const char x = folded(a[i]);
+        const char y = folded(b[i]);
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        ++i;
+    }
     if (a.size() != b.size())
         return a.size() < b.size();
     return a < b;

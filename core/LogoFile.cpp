@@ -34,7 +34,7 @@ Result<std::string> readLogoLine(const std::string &path)
     }
     if (!prefix.ok())
         return prefix;
-    const std::string_view bytes = prefix.value();
+    std::string &bytes = prefix.value();
     if (bytes.empty())
         return Failure{FailureKind::Empty, Subject::File, 0, path};
 
@@ -44,8 +44,10 @@ Result<std::string> readLogoLine(const std::string &path)
             decoded.failure().path = path;
         return decoded;
     }
-    // The second read may have found a file rewritten meanwhile.
-    return std::string(firstLine(bytes.substr(0, kLogoLineUsefulLength)));
+    // The second read may have found a file rewritten meanwhile. The line
+    // is the start of the bytes read, so they are cut to it, not copied.
+    bytes.resize(firstLine(std::string_view(bytes).substr(0, kLogoLineUsefulLength)).size());
+    return prefix;
 }
 
 } // namespace lumetta
