@@ -1,9 +1,21 @@
+#include "CommandLine.h"
 #include "Form1.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <filesystem>
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
+    // Help, the version and a wrong use need no display.
+    std::error_code noCurrent;
+    const CommandLine line =
+        CommandLine::parse(argc, argv, std::filesystem::current_path(noCurrent).string());
+    if (line.next == CommandLine::Next::Exit) {
+        std::fputs(line.text.c_str(), line.toStandardError ? stderr : stdout);
+        return line.exitCode;
+    }
+
     // Qt is given the program's name alone: its own options (-platform,
     // -stylesheet, -reverse...) are no options of this program. Its
     // environment variables still apply.
@@ -18,5 +30,7 @@ int main(int, char *argv[])
 
     Form1 window;
     window.show();
+    if (line.path)
+        window.openPath(*line.path);
     return app.exec();
 }

@@ -115,6 +115,22 @@ void FileList::markAfter(const std::string &gone)
     quiet = false;
 }
 
+bool FileList::selectName(const std::string &name)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (this->name(row) != name)
+            continue;
+        const QModelIndex index = names->index(row);
+        scrollTo(index);
+        if (selectionModel()->isSelected(index))
+            emit fileSelected();
+        else
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+    return false;
+}
+
 int FileList::count() const
 {
     return names->rowCount();

@@ -44,6 +44,9 @@ public:
     // folder cannot be opened any more, openFailed() tells why and nothing
     // changes.
     void relistWithout(const std::string &name);
+    // Selects name, which loads it as a click does; false when it is not
+    // listed.
+    bool selectName(const std::string &name);
 
     int count() const;
     // The name's bytes as the system gives them.

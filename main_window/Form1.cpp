@@ -6,23 +6,39 @@
 #include "DriveList.h"
 #include "FailureText.h"
 #include "FileList.h"
+#include "FilePattern.h"
+#include "FilePrefix.h"
 #include "Form1Layout.h"
+#include "LogoContainer.h"
 #include "MessageBox.h"
+#include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
 #include "RequestRunner.h"
 #include "Taskbar.h"
+#include "UriList.h"
 #include "frmAbout.h"
 
 #include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyleFactory>
 #include <filesystem>
 
 namespace {
+
+constexpr const char *kLogoPatterns = "*.nol;*.ngg";
+
+bool startsAsContainer(const std::string &path)
+{
+    const lumetta::Result<std::string> start = lumetta::readFilePrefix(path, 6);
+    return start.ok() && lumetta::containerOf(start.value()) != nullptr;
+}
 
 std::string startDirectory()
 {
@@ -66,7 +82,7 @@ Form1::Form1(QWidget *parent)
     // File1 lies over the right part of Frame1, in front of it.
     File1 = new FileList(client);
     File1->setGeometry(pixelRect(kFile1));
-    File1->setPattern("*.nol;*.ngg");
+    File1->setPattern(kLogoPatterns);
     File1->raise();
 
     buildMenus();
@@ -74,6 +90,8 @@ Form1::Form1(QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     loads = new RequestRunner(this);
+    inspections = new RequestRunner(this);
+    setAcceptDrops(true);
     connect(Drive1, &DriveList::driveChanged, this, &Form1::driveChanged);
     connect(Dir1, &DirectoryList::pathChanged, this, &Form1::dir1Moved);
     connect(Dir1, &DirectoryList::openFailed, this, &Form1::dir1Refused);
@@ -205,7 +223,7 @@ void Form1::report(lumetta::Action action, const lumetta::Failure &failure)
 
 bool Form1::isBusy() const
 {
-    return loading || settling || Dir1->isFilling() || File1->isFilling();
+    return loading || inspecting || opening || settling || Dir1->isFilling() || File1->isFilling();
 }
 
 void Form1::loadLogo(const std::string &directory, const std::string &fileName)
@@ -360,8 +378,94 @@ void Form1::listFailed(const lumetta::Failure &failure)
 
 void Form1::listFilled()
 {
-    if (!settling && !Dir1->isFilling() && !File1->isFilling() && Dir1->path() == File1->path())
+    if (!settling && !Dir1->isFilling() && !File1->isFilling() && Dir1->path() == File1->path()) {
         lastGood = Dir1->path();
+        finishOpening();
+    }
+}
+
+void Form1::openPath(const std::string &path)
+{
+    open(path, false);
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QStringLiteral("text/uri-list")) &&
+        lumetta::localPathOfUriList(data->data(QStringLiteral("text/uri-list")).toStdString()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    const std::optional<std::string> path = lumetta::localPathOfUriList(
+        event->mimeData()->data(QStringLiteral("text/uri-list")).toStdString());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    open(lumetta::absolutePath(*path, "/"), true);
+}
+
+void Form1::open(const std::string &path, bool logosOnly)
+{
+    opening.reset();
+    inspecting = true;
+    // What the path names is asked away from the event loop, as any file is.
+    inspections->start([this, path, logosOnly](const RequestRunner::Reply &reply) {
+        lumetta::Result<lumetta::PathKind> kind = lumetta::inspectPath(path);
+        // A drop takes a logo file only: one File1 would list, or one that
+        // starts as a phone suite's logo does under any name.
+        bool logo = true;
+        if (logosOnly && kind.ok() && kind.value() != lumetta::PathKind::Folder) {
+            const std::string name(lumetta::lastName(path));
+            logo = kind.value() == lumetta::PathKind::RegularFile &&
+                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(path));
+        }
+        reply.post([this, path, kind = std::move(kind), logo, logosOnly] {
+            inspecting = false;
+            if (!logo)
+                return;
+            if (!kind.ok()) {
+                // What cannot be opened is said when asked for by name; a
+                // drop of it is refused as anything else that is no logo.
+                if (!logosOnly)
+                    report(lumetta::Action::ReadLogo, kind.failure());
+                return;
+            }
+            if (kind.value() == lumetta::PathKind::Folder) {
+                settleOn(path, {}, true);
+                return;
+            }
+            opening = Opening{lumetta::parentPath(path), std::string(lumetta::lastName(path))};
+            if (!isBusy() && Dir1->path() == opening->folder && File1->path() == opening->folder)
+                finishOpening();
+            else
+                settleOn(opening->folder, {}, true);
+        });
+    });
+}
+
+void Form1::finishOpening()
+{
+    if (!opening)
+        return;
+    const Opening opened = *opening;
+    opening.reset();
+    // The lists did not get to the file's folder.
+    if (File1->path() != opened.folder)
+        return;
+    File1->setFocus();
+    if (File1->selectName(opened.name))
+        return;
+    // A logo File1 does not list, such as a phone suite's logo under another
+    // name, is drawn with nothing selected.
+    File1->clearSelection();
+    loadLogo(opened.folder, opened.name);
 }
 
 void Form1::settleOn(const std::string &preferred, const std::string &failed, bool reportRefusal)
@@ -381,6 +485,7 @@ void Form1::settleNext()
     if (settling->next == settling->candidates.size()) {
         // Nothing could be read: the lists stay where they are.
         settling.reset();
+        opening.reset();
         Drive1->showDriveOf(Dir1->path());
         return;
     }

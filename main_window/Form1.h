@@ -47,12 +47,22 @@ public:
     // A load, a listing or a move of the lists is under way.
     bool isBusy() const;
 
+    // Opens what the command line names (absolute, the system's bytes): a
+    // folder in the lists, or a file with its folder shown, its name selected
+    // where File1 lists it, and its logo drawn; a path that cannot be opened
+    // is reported and the lists stay where they are.
+    void openPath(const std::string &path);
+
 signals:
     // The newest load has been drawn (ok) or reported.
     void loadFinished(bool ok);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A logo file or a folder dropped opens as openPath(); anything else is
+    // refused.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Moving the lists to the deepest directory of a chain that can be read,
@@ -94,6 +104,8 @@ private:
     void settleNext();
     void settleFile1();
     void showAbout();
+    void open(const std::string &path, bool logosOnly);
+    void finishOpening();
 
     RasterPictureBox *Picture1;
     lumetta::Viewer state;
@@ -103,6 +115,15 @@ private:
     FileList *File1;
     QGroupBox *Frame3;
     RequestRunner *loads;
+    RequestRunner *inspections;
+    // A file opened by its path, waiting for File1 to list its folder.
+    struct Opening
+    {
+        std::string folder;
+        std::string name;
+    };
+    std::optional<Opening> opening;
+    bool inspecting = false;
     QPointer<frmAbout> about;
     // The last directory that all three lists showed in full.
     std::string lastGood;

@@ -89,12 +89,14 @@ TEST(QtOptions, AreNotTheProgramsWhileQtsEnvironmentStillCounts)
         std::vector<std::string> arguments;
         std::string scale;
     };
+    // Qt's environment still counts: the window comes, at the scale asked.
+    // Qt's options are not the program's: refused at once with the usage,
+    // before any window, /dev/zero never read and no platform plugin asked.
     const std::vector<Case> cases = {
         {{}, "1"},
+        {{}, "2"},
         {{"-reverse"}, "1"},
-        // Would be read without end.
         {{"-stylesheet", "/dev/zero"}, "1"},
-        // Would end the program before its window.
         {{"-platform", "nope"}, "1"},
         {{"-reverse", "-stylesheet", "/dev/zero", "-platform", "nope"}, "2"},
     };
@@ -112,11 +114,18 @@ TEST(QtOptions, AreNotTheProgramsWhileQtsEnvironmentStillCounts)
             env.push_back("ASAN_OPTIONS=detect_leaks=0");
         const ProgramRun run = runProgram(c.arguments, env, dir.native(), std::chrono::seconds(60));
         ASSERT_TRUE(run.ended) << "it had not ended after a minute:\n" << run.output;
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
-        EXPECT_NE(run.output.find("probe: direction=left-to-right style-sheet=none "
-                                  "platform=offscreen scale=" +
-                                  c.scale + " windows=1\n"),
-                  std::string::npos)
-            << run.output;
+        if (c.arguments.empty()) {
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+            EXPECT_NE(run.output.find("probe: direction=left-to-right style-sheet=none "
+                                      "platform=offscreen scale=" +
+                                      c.scale + " windows=1\n"),
+                      std::string::npos)
+                << run.output;
+        } else {
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 2) << run.output;
+            EXPECT_NE(run.output.find("lumetta: opzione sconosciuta: "), std::string::npos)
+                << run.output;
+            EXPECT_EQ(run.output.find("probe:"), std::string::npos) << run.output;
+        }
     }
 }
