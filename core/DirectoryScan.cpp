@@ -55,11 +55,11 @@ void DirectoryScan::readSlice(std::chrono::steady_clock::time_point deadline)
 {
     // Reading the clock costs more than reading an entry.
     constexpr int kEntriesPerClockCheck = 64;
-    // A slice's names are sorted within it: bounding them bounds that sort.
-    constexpr std::size_t kNamesPerSlice = 4096;
+    // A slice's names are sorted in one go: a scan away from the event loop
+    // gives each slice long enough for a whole folder, sorted once.
     std::vector<std::string> run;
     DirectoryEntry entry;
-    while (!atEnd && run.size() < kNamesPerSlice) {
+    while (!atEnd) {
         for (int i = 0; i < kEntriesPerClockCheck; ++i) {
             if (!reader.next(entry)) {
                 atEnd = true;

@@ -8,8 +8,8 @@
 
 namespace lumetta {
 
-// Lists one directory a slice at a time, so that a huge one can be read
-// between the events of a user interface. Only entries whose listing leaves
+// Lists one directory a slice of time at a time, so that the reading can stop
+// between slices when it is no longer wanted. Only entries whose listing leaves
 // their type open are looked up, and for files only those whose name matches.
 class DirectoryScan
 {

@@ -3,6 +3,7 @@
 // raster, a failed load that changed the picture or the logo line, or a line a
 // text box could not hold is a finding.
 
+#include "FailureMessage.h"
 #include "FuzzCheck.h"
 #include "LogoLine.h"
 #include "MemoryPicture.h"
