@@ -11,8 +11,8 @@
 
 namespace {
 
-// Rows laid out in one turn of the event loop: about a millisecond's work.
-constexpr int kLayoutBatch = 4096;
+// Rows laid out in one turn of the event loop: under a millisecond's work.
+constexpr int kLayoutBatch = 8192;
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 // A slice's rows and the view's layout of them after it, together, stay well
 // inside the longest a turn of the event loop may take.
-constexpr auto kSliceTime = std::chrono::milliseconds(2);
+constexpr auto kSliceTime = std::chrono::milliseconds(1);
 // Rows are inserted in batches of this many, each checked against the clock.
 constexpr std::size_t kBatch = 256;
 
