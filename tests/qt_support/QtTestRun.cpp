@@ -1,0 +1,15 @@
+#include "QtTestRun.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int runQtTests(int argc, char *argv[])
+{
+    // Windows are real but never need a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumetta"));
+    return RUN_ALL_TESTS();
+}
