@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "PixelUploads.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // Qt is given the program's name alone: its own options (-platform,
     // -stylesheet, -reverse...) are no options of this program. Its
     // environment variables still apply.
+    uploadPixelsWithoutWaiting();
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

@@ -1,6 +1,7 @@
 #include "FirstPaintReporter.h"
 #include "Form1.h"
 #include "ListCompletion.h"
+#include "PixelUploads.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@
 // that shows both lists filled.
 int main(int argc, char *argv[])
 {
+    uploadPixelsWithoutWaiting();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
 

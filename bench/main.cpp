@@ -1,3 +1,4 @@
+#include "PixelUploads.h"
 #include "RunSettings.h"
 #include "StartUpBench.h"
 #include "TableReporter.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // As the program does: the windows measured here are its own.
+    uploadPixelsWithoutWaiting();
     QApplication app(argc, argv);
 
     lumetta::bench::TableReporter reporter;

@@ -17,8 +17,7 @@ constexpr int kLayoutBatch = 8192;
 } // namespace
 
 DirectoryList::DirectoryList(QWidget *parent)
-    : QListView(parent),
-      rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
+    : QListView(parent), rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
       delegate(new DirectoryDelegate(this)), scan(new ScanRunner(this)),
       feeder(new NameFeeder(this))
 {
@@ -90,10 +89,12 @@ void DirectoryList::opened(bool ok)
     measureFrom(0);
     const QModelIndex current = pathIndex();
     selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    placing = true;
     scrollTo(current);
     // The path's own name in sight, however deep it lies.
     horizontalScrollBar()->setValue(rows->depth(rows->pathRow()) * DirectoryDelegate::kIndentation -
                                     DirectoryDelegate::kIndentation);
+    placing = false;
     if (moved)
         emit pathChanged();
 }
@@ -157,6 +158,22 @@ void DirectoryList::open(const QModelIndex &index)
         return;
     mark.reset();
     read(target);
+}
+
+// A scroll looks for the row under the pointer, asking the X server where the
+// pointer is: a round trip that can hold the event loop for milliseconds. When
+// the list places itself after a move, the pointer's row waits for the
+// pointer to move.
+void DirectoryList::horizontalScrollbarValueChanged(int value)
+{
+    if (!placing)
+        QListView::horizontalScrollbarValueChanged(value);
+}
+
+void DirectoryList::verticalScrollbarValueChanged(int value)
+{
+    if (!placing)
+        QListView::verticalScrollbarValueChanged(value);
 }
 
 void DirectoryList::keyPressEvent(QKeyEvent *event)

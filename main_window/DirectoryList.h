@@ -58,6 +58,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void horizontalScrollbarValueChanged(int value) override;
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     void open(const QModelIndex &index);
@@ -80,4 +82,6 @@ private:
     std::optional<std::string> mark;
     // The width of the widest row.
     int widest = 0;
+    // The list scrolls itself to its path, not under the user's pointer.
+    bool placing = false;
 };

@@ -1,5 +1,7 @@
 #include "QtTestRun.h"
 
+#include "PixelUploads.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ int runQtTests(int argc, char *argv[])
     // Windows are real but never need a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    uploadPixelsWithoutWaiting();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
