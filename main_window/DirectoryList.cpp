@@ -12,7 +12,7 @@
 namespace {
 
 // Rows laid out in one turn of the event loop: under a millisecond's work.
-constexpr int kLayoutBatch = 8192;
+constexpr int kLayoutBatch = 2048;
 
 } // namespace
 
