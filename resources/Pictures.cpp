@@ -5,14 +5,28 @@
 #include <initializer_list>
 #include <map>
 
+// The small pictures are XPM, which is C: compiled in, they are read without
+// asking Qt's image plug-ins which of them reads a file, a search that would
+// cost every start a few milliseconds.
+#include "pictures/eye-16.xpm"
+#include "pictures/eye-32.xpm"
+#include "pictures/folder-closed-16.xpm"
+#include "pictures/folder-closed-32.xpm"
+#include "pictures/folder-open-16.xpm"
+#include "pictures/folder-open-32.xpm"
+#include "pictures/maker-logo-16.xpm"
+#include "pictures/maker-logo-32.xpm"
+#include "pictures/maker-logo-48.xpm"
+#include "pictures/mouse-16.xpm"
+#include "pictures/mouse-32.xpm"
+
 namespace {
 
-QIcon iconOf(const char *name, std::initializer_list<int> sizes)
+QIcon iconOf(std::initializer_list<const char *const *> pictures)
 {
     QIcon icon;
-    for (int size : sizes)
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.xpm").arg(QLatin1String(name)).arg(size),
-                     QSize(size, size));
+    for (const char *const *picture : pictures)
+        icon.addPixmap(QPixmap(picture));
     return icon;
 }
 
@@ -23,29 +37,29 @@ QIcon iconOf(const char *name, std::initializer_list<int> sizes)
 
 QIcon eyeIcon()
 {
-    static const QIcon icon = iconOf("eye", {16, 32});
+    static const QIcon icon = iconOf({eye_16, eye_32});
     return icon;
 }
 
 QIcon closedFolderIcon()
 {
-    return iconOf("folder-closed", {16, 32});
+    return iconOf({folder_closed_16, folder_closed_32});
 }
 
 QIcon openFolderIcon()
 {
-    return iconOf("folder-open", {16, 32});
+    return iconOf({folder_open_16, folder_open_32});
 }
 
 QIcon mouseIcon()
 {
-    static const QIcon icon = iconOf("mouse", {16, 32});
+    static const QIcon icon = iconOf({mouse_16, mouse_32});
     return icon;
 }
 
 QIcon makerLogoIcon()
 {
-    static const QIcon icon = iconOf("maker-logo", {16, 32, 48});
+    static const QIcon icon = iconOf({maker_logo_16, maker_logo_32, maker_logo_48});
     return icon;
 }
 
