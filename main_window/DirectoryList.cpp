@@ -1,5 +1,6 @@
 #include "DirectoryList.h"
 
+#include "BatchedLayout.h"
 #include "DirectoryDelegate.h"
 #include "DirectoryModel.h"
 #include "NameFeeder.h"
@@ -8,13 +9,6 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
-
-namespace {
-
-// Rows laid out in one turn of the event loop: under a millisecond's work.
-constexpr int kLayoutBatch = 2048;
-
-} // namespace
 
 DirectoryList::DirectoryList(QWidget *parent)
     : QListView(parent), rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
@@ -25,11 +19,8 @@ DirectoryList::DirectoryList(QWidget *parent)
     setItemDelegate(delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Rows share one size, the widest row's: the layout of a huge list
-    // measures none of them, and lays them out a batch at a time.
-    setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(kLayoutBatch);
+    // The shared size is the widest row's.
+    layOutInBatches(*this);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A name measured a pixel short is cut, not shortened to "...".
     setTextElideMode(Qt::ElideNone);

@@ -1,5 +1,6 @@
 #include "FileList.h"
 
+#include "BatchedLayout.h"
 #include "FileNameModel.h"
 #include "FilePattern.h"
 #include "NameFeeder.h"
@@ -8,13 +9,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-namespace {
-
-// Rows laid out in one turn of the event loop: under a millisecond's work.
-constexpr int kLayoutBatch = 2048;
-
-} // namespace
-
 FileList::FileList(QWidget *parent)
     : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this)),
       feeder(new NameFeeder(this))
@@ -22,11 +16,7 @@ FileList::FileList(QWidget *parent)
     setModel(names);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Every row has the same height; without this a long list measures
-    // every name. A long list is laid out a batch at a time.
-    setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(kLayoutBatch);
+    layOutInBatches(*this);
     connect(scan, &ScanRunner::opened, this, &FileList::opened);
     connect(scan, &ScanRunner::finished, this, &FileList::scanFinished);
     connect(feeder, &NameFeeder::done, this, &FileList::fedAll);
