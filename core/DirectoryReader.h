@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumetta {
 
@@ -20,8 +21,9 @@ enum class EntryType
 
 struct DirectoryEntry
 {
-    // The name's bytes as the system gives them, never re-encoded.
-    std::string name;
+    // The name's bytes as the system gives them, never re-encoded; valid
+    // until the reader's next call, so that names left out cost no copy.
+    std::string_view name;
     EntryType type = EntryType::Unknown;
     // A dot file, or one the system marks hidden.
     bool hidden = false;

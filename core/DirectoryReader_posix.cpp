@@ -69,7 +69,7 @@ bool DirectoryReader::next(DirectoryEntry &entry)
         const char *name = d->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        entry.name.assign(name);
+        entry.name = name;
         entry.hidden = name[0] == '.';
         switch (d->d_type) {
         case DT_DIR:

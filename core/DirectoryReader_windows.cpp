@@ -70,7 +70,7 @@ bool DirectoryReader::next(DirectoryEntry &entry)
         const char *name = native->data.cFileName;
         if (std::string_view(name) == "." || std::string_view(name) == "..")
             continue;
-        entry.name.assign(name);
+        entry.name = name;
         const DWORD attributes = native->data.dwFileAttributes;
         entry.hidden = (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
         entry.type = typeOf(attributes);

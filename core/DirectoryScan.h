@@ -1,9 +1,11 @@
 #pragma once
 
 #include "DirectoryReader.h"
+#include "FilePattern.h"
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumetta {
@@ -21,16 +23,16 @@ public:
     };
 
     // Opens the directory; ok() tells at once whether it can be read.
-    DirectoryScan(const std::string &directory, Select select, std::string patterns = "*");
+    DirectoryScan(const std::string &directory, Select select, std::string_view patterns = "*");
 
     bool ok() const { return reader.ok(); }
     // Only when !ok().
     const Failure &failure() const { return reader.failure(); }
     // The whole directory has been read and sorted, or reading it failed.
-    bool finished() const { return !ok() || (atEnd && runs.size() <= 1); }
+    bool finished() const { return !ok() || sorted; }
 
-    // Works for about `budget` (always a little, so that every call makes
-    // progress) and returns finished().
+    // Reads for about `budget` (always a little, so that every call makes
+    // progress), sorts the names once all are read, and returns finished().
     bool readFor(std::chrono::steady_clock::duration budget);
 
     // The names that qualify, hidden ones left out, sorted by nameLess;
@@ -39,16 +41,12 @@ public:
 
 private:
     bool qualifies(const DirectoryEntry &entry);
-    void readSlice(std::chrono::steady_clock::time_point deadline);
-    void mergeLastRuns();
 
     DirectoryReader reader;
     Select select;
-    std::string patterns;
-    // Sorted runs of names, each at most half the size of the one before
-    // once merged down: sorting never waits for one big sort at the end.
-    std::vector<std::vector<std::string>> runs;
-    bool atEnd = false;
+    FilePattern pattern;
+    std::vector<std::string> names;
+    bool sorted = false;
 };
 
 } // namespace lumetta

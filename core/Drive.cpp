@@ -1,5 +1,6 @@
 #include "Drive.h"
 
+#include "AsciiFold.h"
 #include "DirectoryPath.h"
 
 namespace lumetta {
@@ -11,8 +12,7 @@ std::string driveCaption(const Drive &drive)
     // "C:\" shows as "c:", as drive lists always have.
     if (caption.size() >= 2 && caption[1] == ':') {
         caption.resize(2);
-        if (caption[0] >= 'A' && caption[0] <= 'Z')
-            caption[0] = static_cast<char>(caption[0] - 'A' + 'a');
+        caption[0] = asciiFolded(caption[0]);
     }
 #endif
     if (!drive.label.empty())

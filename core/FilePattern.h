@@ -1,16 +1,30 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumetta {
 
-// True when name matches one of the ";"-separated wildcard patterns, where "*"
-// stands for any run of characters and "?" for one. Letters compare without
-// regard to ASCII case, as file names do on the system the patterns come from.
-bool matchesPattern(std::string_view name, std::string_view patterns);
+// ";"-separated wildcard patterns, where "*" stands for any run of characters
+// and "?" for one. Letters compare without regard to ASCII case, as file
+// names do on the system the patterns come from. Taken apart once, for a
+// folder's worth of names.
+class FilePattern
+{
+public:
+    explicit FilePattern(std::string_view patterns);
 
-// The order of a file list: ASCII case ignored, ties broken byte by byte so
-// that names differing only in case still have a fixed order.
-bool nameLess(std::string_view a, std::string_view b);
+    bool matches(std::string_view name) const;
+
+private:
+    // The folded tails of the "*" and literal-tail patterns file lists are
+    // filtered with, compared at the end of a name with no back-tracking.
+    std::vector<std::string> tails;
+    std::vector<std::string> others;
+};
+
+// One name against patterns taken apart for it alone.
+bool matchesPattern(std::string_view name, std::string_view patterns);
 
 } // namespace lumetta

@@ -1,5 +1,6 @@
 #include "UriList.h"
 
+#include "AsciiFold.h"
 #include "HexDigit.h"
 
 #include <vector>
@@ -29,9 +30,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix)
     if (text.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c =
-            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != prefix[i])
+        if (asciiFolded(text[i]) != prefix[i])
             return false;
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include "DirectoryPath.h"
 #include "DisplayName.h"
-#include "FilePattern.h"
+#include "NameOrder.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "BatchedLayout.h"
 #include "FileNameModel.h"
-#include "FilePattern.h"
+#include "NameOrder.h"
 #include "NameFeeder.h"
 #include "ScanRunner.h"
 

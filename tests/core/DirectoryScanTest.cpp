@@ -1,7 +1,7 @@
 #include "DirectoryScan.h"
 
 #include "FailureMessage.h"
-#include "FilePattern.h"
+#include "NameOrder.h"
 #include "TempDirectory.h"
 
 #include <algorithm>

@@ -1,12 +1,8 @@
 #include "FilePattern.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 using lumetta::matchesPattern;
-using lumetta::nameLess;
 
 namespace {
 
@@ -51,18 +47,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"ab", "a**b", true}, PatternCase{"nol", "*.nol", false},
                       PatternCase{"a.nOl", "*.?OL", true}, PatternCase{"a.nol", "*.?x", false},
                       PatternCase{"x", "*x", true}, PatternCase{"ax", "*X;*.nol", true},
-                      PatternCase{"a.no", "*?.nol", false}));
-
-TEST(NameOrder, IgnoresCaseAndStillOrdersEveryPair)
-{
-    std::vector<std::string> names{"b.nol",    "B.nol",  "a2.nol", "A10.nol", "a.nol",
-                                   "\xff.nol", "_x.nol", "Z.ngg",  "a.ngg"};
-    std::sort(names.begin(), names.end(),
-              [](const std::string &a, const std::string &b) { return nameLess(a, b); });
-    // '_' is below the letters in ASCII, and '.' below the digits.
-    const std::vector<std::string> expected{"_x.nol", "a.ngg", "a.nol", "A10.nol", "a2.nol",
-                                            "B.nol",  "b.nol", "Z.ngg", "\xff.nol"};
-    EXPECT_EQ(names, expected);
-    for (const auto &a : names)
-        EXPECT_FALSE(nameLess(a, a)) << a;
-}
+                      PatternCase{"a.no", "*?.nol", false}, PatternCase{"abc", "*.nol;a?c", true},
+                      PatternCase{"a.NOL", "a?c;*.nol", true}));
