@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "OwnPicturesStyle.h"
 #include "PixelUploads.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
     // Docks and task switchers match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMETTA_APP_ID));
+    useOwnPictures();
 
     Form1 window;
     window.show();

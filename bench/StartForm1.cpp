@@ -1,6 +1,7 @@
 #include "FirstPaintReporter.h"
 #include "Form1.h"
 #include "ListCompletion.h"
+#include "OwnPicturesStyle.h"
 #include "PixelUploads.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     uploadPixelsWithoutWaiting();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
+    useOwnPictures();
 
     Form1 window;
     FirstPaintReporter reporter(&window, [&] { return lumetta::bench::listsFilled(window); });

@@ -5,7 +5,9 @@
 #include "SideBySide.h"
 
 #include <array>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,6 +33,19 @@ struct Sample
     }
 };
 
+// A program just built has pages in the page cache that are still to be
+// written, and smaps counts such pages, mapped by one process, among its
+// private memory; an installed program's were written long ago.
+bool writeOut(const char *program)
+{
+    const int fd = ::open(program, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::fsync(fd) == 0;
+    ::close(fd);
+    return written;
+}
+
 // Form1 until its first paint with both lists filled, beside a window of the
 // same size with one label and, reported too, one with nothing in it. One
 // launch of each per iteration, the first of them changed every time, so
@@ -47,6 +62,11 @@ void startUp(benchmark::State &state, Screen screen)
     }
     const std::array<const char *, 3> programs = {LUMETTA_START_FORM1, LUMETTA_START_LABEL,
                                                   LUMETTA_START_EMPTY};
+    for (const char *program : programs)
+        if (!writeOut(program)) {
+            state.SkipWithError("cannot write a program out to its disk");
+            return;
+        }
     std::array<Sample, 3> samples;
     std::size_t first = 0;
     for (auto _ : state) {

@@ -1,3 +1,4 @@
+#include "OwnPicturesStyle.h"
 #include "PixelUploads.h"
 #include "RunSettings.h"
 #include "StartUpBench.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     // As the program does: the windows measured here are its own.
     uploadPixelsWithoutWaiting();
     QApplication app(argc, argv);
+    useOwnPictures();
 
     lumetta::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -11,6 +11,7 @@
 #include "Form1Layout.h"
 #include "LogoContainer.h"
 #include "MessageBox.h"
+#include "OwnPicturesStyle.h"
 #include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
@@ -190,9 +191,10 @@ void Form1::applyClassicLook()
 {
     // The classic look in this window whatever the desktop's style; a widget's
     // style does not pass to its children, so each gets it.
-    QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"));
-    if (!classic)
+    QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"));
+    if (!windows)
         return;
+    QStyle *classic = new OwnPicturesStyle(windows);
     classic->setParent(this);
     QPalette palette = classic->standardPalette();
     // Selections in the classic dark blue.
@@ -290,7 +292,13 @@ void Form1::dir1Moved()
     dir1Relisting.clear();
     if (settling && settling->stage == Settling::Stage::Dir1 &&
         Dir1->path() == settling->candidate) {
-        settleFile1();
+        settling->stage = Settling::Stage::File1;
+        if (settling->file1Refusal) {
+            const lumetta::Failure refusal = *settling->file1Refusal;
+            file1Refused(refusal);
+        } else if (settling->file1Opened) {
+            file1Moved();
+        }
         return;
     }
     // The user moved Dir1 elsewhere: that wins over a move under way.
@@ -340,8 +348,11 @@ void Form1::dir1Refused(const lumetta::Failure &failure)
 void Form1::file1Moved()
 {
     file1Relisting.clear();
-    if (settling && settling->stage == Settling::Stage::File1 &&
-        File1->path() == settling->candidate) {
+    if (settling && File1->path() == settling->candidate) {
+        if (settling->stage == Settling::Stage::Dir1) {
+            settling->file1Opened = true;
+            return;
+        }
         settling.reset();
     }
     if (File1->path() == Dir1->path())
@@ -352,8 +363,13 @@ void Form1::file1Refused(const lumetta::Failure &failure)
 {
     const bool relisting = !file1Relisting.empty() && failure.path == file1Relisting;
     file1Relisting.clear();
-    if (settling && settling->stage == Settling::Stage::File1 &&
-        failure.path == settling->candidate) {
+    if (settling && failure.path == settling->candidate) {
+        // Said, if at all, once Dir1 has opened the directory: a directory
+        // that neither list can open is reported as Dir1's refusal.
+        if (settling->stage == Settling::Stage::Dir1) {
+            settling->file1Refusal = failure;
+            return;
+        }
         if (settling->reportRefusal) {
             report(lumetta::Action::OpenFolder, failure);
             settling->reportRefusal = false;
@@ -371,7 +387,8 @@ void Form1::file1Refused(const lumetta::Failure &failure)
 
 void Form1::listFailed(const lumetta::Failure &failure)
 {
-    const std::string failed = Dir1->path();
+    // File1 may fail on a directory Dir1 is still opening.
+    const std::string failed = failure.path;
     report(lumetta::Action::ReadFolder, failure);
     settleOn(lastGood, failed);
 }
@@ -483,28 +500,28 @@ void Form1::settleOn(const std::string &preferred, const std::string &failed, bo
 void Form1::settleNext()
 {
     if (settling->next == settling->candidates.size()) {
-        // Nothing could be read: the lists stay where they are.
+        // Nothing could be read: the lists stay where they are, File1 back
+        // where Dir1 is should it have opened what Dir1 could not.
         settling.reset();
         opening.reset();
+        if (!Dir1->path().empty() && (File1->path() != Dir1->path() || File1->isFilling()))
+            File1->setPath(Dir1->path());
         Drive1->showDriveOf(Dir1->path());
         return;
     }
     settling->candidate = settling->candidates[settling->next++];
+    settling->file1Opened = false;
+    settling->file1Refusal.reset();
+    // Listing File1 is also what tells that a directory both lists show can
+    // still be read; it reads while Dir1 does rather than after.
+    File1->setPath(settling->candidate);
     // Dir1 there already is not read again.
     if (Dir1->path() == settling->candidate) {
-        settleFile1();
+        settling->stage = Settling::Stage::File1;
         return;
     }
     settling->stage = Settling::Stage::Dir1;
     Dir1->setPath(settling->candidate);
-}
-
-void Form1::settleFile1()
-{
-    settling->stage = Settling::Stage::File1;
-    // Listing File1 is also what tells that a directory both lists show can
-    // still be read.
-    File1->setPath(settling->candidate);
 }
 
 void Form1::showAbout()

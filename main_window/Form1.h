@@ -66,7 +66,8 @@ protected:
 
 private:
     // Moving the lists to the deepest directory of a chain that can be read,
-    // one candidate at a time: Dir1 first, then File1.
+    // one candidate at a time. Both lists read a candidate at once, but what
+    // File1 finds counts only once Dir1 has opened it.
     struct Settling
     {
         enum class Stage
@@ -81,6 +82,9 @@ private:
         Stage stage = Stage::Dir1;
         // The first directory that cannot be opened is reported.
         bool reportRefusal = false;
+        // What File1 found of the candidate while Dir1 was still opening it.
+        bool file1Opened = false;
+        std::optional<lumetta::Failure> file1Refusal;
     };
 
     void buildMenus();
@@ -102,7 +106,6 @@ private:
     void settleOn(const std::string &preferred, const std::string &failed,
                   bool reportRefusal = false);
     void settleNext();
-    void settleFile1();
     void showAbout();
     void open(const std::string &path, bool logosOnly);
     void finishOpening();

@@ -17,6 +17,8 @@
 #include "pictures/maker-logo-16.xpm"
 #include "pictures/maker-logo-32.xpm"
 #include "pictures/maker-logo-48.xpm"
+#include "pictures/more-menus-16.xpm"
+#include "pictures/more-menus-32.xpm"
 #include "pictures/mouse-16.xpm"
 #include "pictures/mouse-32.xpm"
 
@@ -54,6 +56,12 @@ QIcon openFolderIcon()
 QIcon mouseIcon()
 {
     static const QIcon icon = iconOf({mouse_16, mouse_32});
+    return icon;
+}
+
+QIcon moreMenusIcon()
+{
+    static const QIcon icon = iconOf({more_menus_16, more_menus_32});
     return icon;
 }
 

@@ -13,6 +13,9 @@ QIcon closedFolderIcon();
 QIcon openFolderIcon();
 // The About dialog's icon: a grey mouse, 32 x 32 and 16 x 16.
 QIcon mouseIcon();
+// The menu bar's button for menus that do not fit: two chevrons, 16 x 16
+// and 32 x 32.
+QIcon moreMenusIcon();
 // The maker's logo: a grey mouse on a brick wall, 16, 32 and 48 pixels square.
 QIcon makerLogoIcon();
 

@@ -20,6 +20,7 @@
 #include <QRadialGradient>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -423,6 +424,22 @@ QImage openFolder(int size)
     return f.done();
 }
 
+// The menu bar's button for menus that do not fit: two black chevrons
+// pointing right, on a grid of 16 cells.
+QImage moreMenus(int size)
+{
+    QImage image = blank(size);
+    QPainter p(&image);
+    const int s = size / 16;
+    for (int left : {4, 8})
+        for (int row = 0; row < 7; ++row) {
+            const int x = left + 3 - std::abs(row - 3);
+            p.fillRect((x)*s, (5 + row) * s, 2 * s, s, vga::black);
+        }
+    p.end();
+    return image;
+}
+
 // The About background: the maker's name repeated diagonally in white script
 // with grey shadows on a light grey ground.
 QImage background()
@@ -511,6 +528,7 @@ int main(int argc, char *argv[])
             save(inVgaColours(makerLogo(size)), dir, QStringLiteral("maker-logo-%1.xpm").arg(size));
         ok &= save(closedFolder(size), dir, QStringLiteral("folder-closed-%1.xpm").arg(size));
         ok &= save(openFolder(size), dir, QStringLiteral("folder-open-%1.xpm").arg(size));
+        ok &= save(moreMenus(size), dir, QStringLiteral("more-menus-%1.xpm").arg(size));
     }
     ok &= save(makerLogo(48), dir, QStringLiteral("maker-logo-48.xpm"));
     // The eye for the desktop's icon theme, which wants PNG or SVG.

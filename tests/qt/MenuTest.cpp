@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -65,6 +66,31 @@ struct MenuTest : ::testing::Test
 };
 
 } // namespace
+
+#ifdef __linux__
+namespace {
+
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
+// Qt reads a PNG for the menu bar's button for menus that do not fit, and the
+// first PNG loads its image plug-ins; the window's start does without.
+TEST(MenuBar, AShownWindowWithItsMenusLoadsNoImagePlugin)
+{
+    if (imagePluginLoaded())
+        GTEST_SKIP() << "an earlier test in this process has read a picture through Qt";
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(waitForLists(form));
+    QApplication::processEvents();
+    EXPECT_FALSE(imagePluginLoaded());
+}
+#endif
 
 TEST_F(MenuTest, TheMenusAndTheirCaptionsAreThoseOfTheWindow)
 {

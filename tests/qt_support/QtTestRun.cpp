@@ -1,5 +1,6 @@
 #include "QtTestRun.h"
 
+#include "OwnPicturesStyle.h"
 #include "PixelUploads.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int runQtTests(int argc, char *argv[])
     uploadPixelsWithoutWaiting();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    useOwnPictures();
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
     return RUN_ALL_TESTS();
 }
