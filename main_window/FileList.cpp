@@ -2,8 +2,8 @@
 
 #include "BatchedLayout.h"
 #include "FileNameModel.h"
-#include "NameOrder.h"
 #include "NameFeeder.h"
+#include "NameOrder.h"
 #include "ScanRunner.h"
 
 #include <QMouseEvent>
