@@ -434,7 +434,7 @@ QImage moreMenus(int size)
     for (int left : {4, 8})
         for (int row = 0; row < 7; ++row) {
             const int x = left + 3 - std::abs(row - 3);
-            p.fillRect((x)*s, (5 + row) * s, 2 * s, s, vga::black);
+            p.fillRect(x * s, (5 + row) * s, 2 * s, s, vga::black);
         }
     p.end();
     return image;
