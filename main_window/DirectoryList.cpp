@@ -15,13 +15,15 @@ DirectoryList::DirectoryList(QWidget *parent)
       delegate(new DirectoryDelegate(this)), scan(new ScanRunner(this)),
       feeder(new NameFeeder(this))
 {
+    // Before the model and the shared row size: after them, this measures an
+    // empty row, in a style the list does not keep.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setModel(rows);
     setItemDelegate(delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The shared size is the widest row's.
     layOutInBatches(*this);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A name measured a pixel short is cut, not shortened to "...".
     setTextElideMode(Qt::ElideNone);
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryList::open);

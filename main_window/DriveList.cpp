@@ -3,6 +3,7 @@
 #include "DisplayName.h"
 #include "RequestRunner.h"
 
+#include <QAbstractItemView>
 #include <QShowEvent>
 
 DriveList::DriveList(QWidget *parent)
@@ -42,10 +43,33 @@ void DriveList::showEvent(QShowEvent *event)
         inspect();
 }
 
+void DriveList::changeEvent(QEvent *event)
+{
+    // QComboBox meets a new style by making its drop-down list there and
+    // then, a window of its own with a view and scroll bars; the window gives
+    // this list its style as it starts, so the drop-down list waits for the
+    // first drop.
+    if (event->type() == QEvent::StyleChange && !droppedDown) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 void DriveList::showPopup()
 {
     refresh();
     inspect();
+    if (!droppedDown) {
+        droppedDown = true;
+        QEvent styleChange(QEvent::StyleChange);
+        QComboBox::changeEvent(&styleChange);
+        // A style reaches no child, and the drop-down list is a window.
+        QWidget *dropDown = view()->window();
+        dropDown->setStyle(style());
+        for (QWidget *part : dropDown->findChildren<QWidget *>())
+            part->setStyle(style());
+    }
     QComboBox::showPopup();
 }
 

@@ -46,6 +46,7 @@ signals:
     void driveChanged();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -66,4 +67,5 @@ private:
     bool inspecting = false;
     // The list dropped down while the drives were being asked.
     bool askAgain = false;
+    bool droppedDown = false;
 };
