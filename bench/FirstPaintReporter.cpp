@@ -27,6 +27,12 @@ bool FirstPaintReporter::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void FirstPaintReporter::readyMayHold()
+{
+    if (!painted && ready())
+        window->update();
+}
+
 void FirstPaintReporter::report()
 {
     lumetta::bench::roundTripToXServer();

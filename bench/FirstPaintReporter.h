@@ -18,6 +18,10 @@ public:
     explicit FirstPaintReporter(
         QWidget *window, std::function<bool()> ready = [] { return true; });
 
+    // For whatever ready() follows: it may come to hold after the window's
+    // last paint, which then asks for none, so this asks for one.
+    void readyMayHold();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -42,4 +42,12 @@ bool listsFilled(const Form1 &form)
            !form.file1()->isFilling() && form.dir1()->path() == form.file1()->path();
 }
 
+void whenListsChange(const Form1 &form, QObject *context, const std::function<void()> &changed)
+{
+    QObject::connect(form.file1(), &FileList::filled, context, changed);
+    QObject::connect(form.file1(), &FileList::pathChanged, context, changed);
+    QObject::connect(form.dir1(), &DirectoryList::filled, context, changed);
+    QObject::connect(form.dir1(), &DirectoryList::pathChanged, context, changed);
+}
+
 } // namespace lumetta::bench

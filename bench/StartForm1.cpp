@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
 
     Form1 window;
     FirstPaintReporter reporter(&window, [&] { return lumetta::bench::listsFilled(window); });
+    lumetta::bench::whenListsChange(window, &reporter, [&] { reporter.readyMayHold(); });
     window.show();
     return app.exec();
 }
