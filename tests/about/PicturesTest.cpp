@@ -53,6 +53,8 @@ bool run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
+// Each icon holds the committed picture of each size, pixel for pixel as
+// Qt's own XPM reader reads the file.
 TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
 {
     struct Case
@@ -60,14 +62,17 @@ TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
         const char *what;
         QIcon icon;
         QList<int> sizes;
+        int minColours;
         int maxColours48;
+        const char *file;
     };
     for (const Case &c : {
-             Case{"eye", eyeIcon(), {16, 32}, 0},
-             Case{"mouse", mouseIcon(), {16, 32}, 0},
-             Case{"closed folder", closedFolderIcon(), {16, 32}, 0},
-             Case{"open folder", openFolderIcon(), {16, 32}, 0},
-             Case{"maker's logo", makerLogoIcon(), {16, 32, 48}, 256},
+             Case{"eye", eyeIcon(), {16, 32}, 2, 0, "eye-%1.xpm"},
+             Case{"mouse", mouseIcon(), {16, 32}, 2, 0, "mouse-%1.xpm"},
+             Case{"closed folder", closedFolderIcon(), {16, 32}, 2, 0, "folder-closed-%1.xpm"},
+             Case{"open folder", openFolderIcon(), {16, 32}, 2, 0, "folder-open-%1.xpm"},
+             Case{"more menus", moreMenusIcon(), {16, 32}, 1, 0, "more-menus-%1.xpm"},
+             Case{"maker's logo", makerLogoIcon(), {16, 32, 48}, 2, 256, "maker-logo-%1.xpm"},
          }) {
         SCOPED_TRACE(c.what);
         QList<int> sizes;
@@ -80,8 +85,9 @@ TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
         for (int size : c.sizes) {
             const QImage image = c.icon.pixmap(QSize(size, size)).toImage();
             ASSERT_EQ(image.size(), QSize(size, size)) << size;
-            EXPECT_GT(opaqueColours(image), 1) << size;
+            EXPECT_GE(opaqueColours(image), c.minColours) << size;
             EXPECT_LE(opaqueColours(image), size == 48 ? c.maxColours48 : 16) << size;
+            EXPECT_EQ(argb(image), picture(QString::fromLatin1(c.file).arg(size))) << size;
         }
     }
 }
