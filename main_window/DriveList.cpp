@@ -75,19 +75,28 @@ void DriveList::showPopup()
 
 void DriveList::refresh()
 {
+    listed = source();
+    applyAnswers();
+}
+
+void DriveList::applyAnswers()
+{
     const std::string current = drive();
-    known.clear();
+    std::vector<lumetta::Drive> drives;
     // The last answers hold until newer ones come.
-    for (const lumetta::Drive &d : source()) {
+    for (const lumetta::Drive &d : listed) {
         const auto answer = answers.find(d.root);
         if (answer == answers.end())
-            known.push_back(d);
+            drives.push_back(d);
         else
-            known.insert(known.end(), answer->second.begin(), answer->second.end());
+            drives.insert(drives.end(), answer->second.begin(), answer->second.end());
     }
-    clear();
-    for (const lumetta::Drive &d : known)
-        addItem(displayName(lumetta::driveCaption(d)));
+    if (drives != known || count() != static_cast<int>(known.size())) {
+        known = std::move(drives);
+        clear();
+        for (const lumetta::Drive &d : known)
+            addItem(displayName(lumetta::driveCaption(d)));
+    }
     shown = -1;
     for (std::size_t i = 0; i < known.size(); ++i)
         if (known[i].root == current)
@@ -105,7 +114,8 @@ void DriveList::inspect()
         return;
     }
     inspecting = true;
-    std::vector<lumetta::Drive> asked = source();
+    // The drives as last read: when the list was made, or just now for a drop.
+    std::vector<lumetta::Drive> asked = listed;
     // `this` only rides along to the post, which runs here.
     inspections->start([this, asked, ask = inspection](const RequestRunner::Reply &reply) {
         std::vector<lumetta::Drive> answer = ask(asked);
@@ -122,7 +132,9 @@ void DriveList::inspected(const std::vector<lumetta::Drive> &asked,
         answers[d.root];
     for (const lumetta::Drive &d : answer)
         answers[d.root].push_back(d);
-    refresh();
+    // What the drives told, on the drives as last read: each drop reads them
+    // again.
+    applyAnswers();
     if (askAgain) {
         askAgain = false;
         inspect();

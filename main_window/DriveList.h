@@ -51,6 +51,7 @@ protected:
 
 private:
     void refresh();
+    void applyAnswers();
     void inspect();
     void inspected(const std::vector<lumetta::Drive> &asked,
                    const std::vector<lumetta::Drive> &answer);
@@ -59,6 +60,8 @@ private:
     Source source;
     Inspection inspection;
     RequestRunner *inspections;
+    // The drives as the source last listed them, and as shown.
+    std::vector<lumetta::Drive> listed;
     std::vector<lumetta::Drive> known;
     // What the last inspection found, by root: the drive as it answered, or
     // nothing for one it left out.
