@@ -46,9 +46,9 @@ void DriveList::showEvent(QShowEvent *event)
 void DriveList::changeEvent(QEvent *event)
 {
     // QComboBox meets a new style by making its drop-down list there and
-    // then, a window of its own with a view and scroll bars; the window gives
-    // this list its style as it starts, so the drop-down list waits for the
-    // first drop.
+    // then (a window of its own, with a view and scroll bars), and the main
+    // window gives this list its style at every start: the drop-down list
+    // is left for the first drop, which then catches up.
     if (event->type() == QEvent::StyleChange && !droppedDown) {
         QWidget::changeEvent(event);
         return;
@@ -62,9 +62,10 @@ void DriveList::showPopup()
     inspect();
     if (!droppedDown) {
         droppedDown = true;
+        // What QComboBox left undone when the style came; and the style on
+        // the drop-down list's parts, which no style reaches by itself.
         QEvent styleChange(QEvent::StyleChange);
         QComboBox::changeEvent(&styleChange);
-        // A style reaches no child, and the drop-down list is a window.
         QWidget *dropDown = view()->window();
         dropDown->setStyle(style());
         for (QWidget *part : dropDown->findChildren<QWidget *>())
