@@ -92,7 +92,7 @@ void DriveList::applyAnswers()
         else
             drives.insert(drives.end(), answer->second.begin(), answer->second.end());
     }
-    if (drives != known || count() != static_cast<int>(known.size())) {
+    if (drives != known) {
         known = std::move(drives);
         clear();
         for (const lumetta::Drive &d : known)
