@@ -2,13 +2,14 @@
 #include "DirectoryReader.h"
 #include "Drive.h"
 #include "DriveSources.h"
+#include "FilePrefix.h"
 #include "MountTable.h"
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <map>
-#include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace lumetta {
@@ -41,13 +42,15 @@ bool isDirectory(const std::string &path)
 
 std::vector<Drive> listDrives(const DriveSources &sources)
 {
-    std::ifstream file(sources.mountInfo);
-    std::stringstream text;
-    text << file.rdbuf();
+    // All of it, however many mounts there are; an unreadable table is an
+    // empty one.
+    const Result<std::string> table =
+        readFilePrefix(sources.mountInfo, std::numeric_limits<std::size_t>::max());
+    const std::string_view text = table.ok() ? std::string_view(table.value()) : std::string_view();
     const std::map<std::string, std::string> labels = labelsByDevice(sources.labelDirectory);
 
     std::vector<Drive> drives;
-    for (const Mount &m : pickableMounts(parseMountInfo(text.str()))) {
+    for (const Mount &m : pickableMounts(parseMountInfo(text))) {
         const std::string device =
             isWithin(m.source, sources.deviceDirectory) ? realPath(m.source) : m.source;
         const auto label = labels.find(device);

@@ -10,6 +10,9 @@
 namespace lumetta {
 namespace {
 
+// A page: most of the kernel's files fit in it.
+constexpr std::size_t kFirstUnsizedRead = 4096;
+
 class FileDescriptor
 {
 public:
@@ -45,13 +48,17 @@ Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
                                             : FailureKind::NotARegularFile);
 
     // Stopping at the size the file gives saves the read that would only find
-    // its end; a file that gives none (the kernel's own) is read until then.
+    // its end; a file that gives none (the kernel's own) is read until then,
+    // into room that grows as it fills, since its limit may be "all of it".
+    const bool sized = info.st_size > 0;
     const std::size_t wanted =
-        info.st_size > 0 ? std::min(limit, static_cast<std::size_t>(info.st_size)) : limit;
-    std::string bytes(wanted, '\0');
+        sized ? std::min(limit, static_cast<std::size_t>(info.st_size)) : limit;
+    std::string bytes(sized ? wanted : std::min(limit, kFirstUnsizedRead), '\0');
     std::size_t filled = 0;
     while (filled < wanted) {
-        const ssize_t n = ::read(file.get(), bytes.data() + filled, wanted - filled);
+        if (filled == bytes.size())
+            bytes.resize(filled + std::min(filled, wanted - filled));
+        const ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
