@@ -101,10 +101,11 @@ namespace lumetta::bench {
 
 // A start varies by several milliseconds from launch to launch, more on X:
 // a fixed number of launches gives the medians enough of them, where a
-// time would give a few.
+// time would give a few. On a busy machine forty let the ratio wander by a
+// tenth from run to run; a hundred keep it within a few hundredths.
 void registerStartUp()
 {
-    const int launches = smokeRun() ? 1 : 40;
+    const int launches = smokeRun() ? 1 : 100;
     // Real time: the work is in other processes.
     benchmark::RegisterBenchmark("start_up/xvfb", startUp, Screen::X)
         ->Iterations(launches)
