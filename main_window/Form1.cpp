@@ -58,6 +58,8 @@ Form1::Form1(QWidget *parent)
       Picture1(new RasterPictureBox), state(*Picture1)
 {
     using namespace lumetta::layout;
+    // Its answer comes while the window is built, not when it is shown.
+    prepareTaskbarHint();
     setWindowTitle(QStringLiteral("LumettaBeta1 by Orvanto"));
     setWindowIcon(eyeIcon());
     // Small enough that the lists show several entries.
