@@ -9,7 +9,7 @@
 
 namespace {
 
-// The two atoms of the hint, asked once for the program's one connection:
+// The two atoms of the hint, asked once for the connection they belong to:
 // asked ahead, their answers wait in the connection until the window is
 // shown; answered once, they are kept.
 struct HintAtoms
@@ -17,7 +17,6 @@ struct HintAtoms
     xcb_connection_t *connection = nullptr;
     xcb_intern_atom_cookie_t stateAsked{};
     xcb_intern_atom_cookie_t skipAsked{};
-    bool asked = false;
     bool answered = false;
     xcb_atom_t state = XCB_ATOM_NONE;
     xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
@@ -50,14 +49,11 @@ xcb_atom_t answer(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
 // most, none when asked ahead.
 void ask(xcb_connection_t *connection)
 {
-    if (atoms.connection != connection)
-        atoms = HintAtoms{connection};
-    if (!atoms.asked) {
-        atoms.stateAsked = askAtom(connection, "_NET_WM_STATE");
-        atoms.skipAsked = askAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-        atoms.asked = true;
-        xcb_flush(connection);
-    }
+    if (atoms.connection == connection)
+        return;
+    atoms = HintAtoms{connection, askAtom(connection, "_NET_WM_STATE"),
+                      askAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR")};
+    xcb_flush(connection);
 }
 
 } // namespace
