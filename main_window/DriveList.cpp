@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QShowEvent>
+#include <QTimer>
 
 DriveList::DriveList(QWidget *parent)
     : QComboBox(parent), source(lumetta::listDrives), inspection(lumetta::inspectDrives),
@@ -40,7 +41,17 @@ void DriveList::showEvent(QShowEvent *event)
 {
     QComboBox::showEvent(event);
     if (!event->spontaneous() && answers.empty())
-        inspect();
+        askWhenPainted = true;
+}
+
+void DriveList::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    // After the window's first picture, which starting a thread would hold up.
+    if (askWhenPainted) {
+        askWhenPainted = false;
+        QTimer::singleShot(0, this, &DriveList::inspect);
+    }
 }
 
 void DriveList::changeEvent(QEvent *event)

@@ -48,6 +48,7 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refresh();
@@ -71,4 +72,6 @@ private:
     // The list dropped down while the drives were being asked.
     bool askAgain = false;
     bool droppedDown = false;
+    // Shown without answers: the drives are asked once the list is painted.
+    bool askWhenPainted = false;
 };

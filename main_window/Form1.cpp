@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ClassicStyle.h"
 #include "DesignFont.h"
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
@@ -11,7 +12,6 @@
 #include "Form1Layout.h"
 #include "LogoContainer.h"
 #include "MessageBox.h"
-#include "OwnPicturesStyle.h"
 #include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
@@ -196,7 +196,7 @@ void Form1::applyClassicLook()
     QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"));
     if (!windows)
         return;
-    QStyle *classic = new OwnPicturesStyle(windows);
+    QStyle *classic = new ClassicStyle(windows);
     classic->setParent(this);
     QPalette palette = classic->standardPalette();
     // Selections in the classic dark blue.

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -85,4 +86,39 @@ TEST(DriveList, ItsDropDownListTakesTheStyleTheListWasGiven)
         EXPECT_EQ(list.view()->itemDelegate()->inherits("QComboMenuDelegate"), asMenu);
         list.hidePopup();
     }
+}
+
+// Asking the drives starts a thread: it waits until the list has been painted,
+// so that the window's first picture does not wait for it.
+TEST(DriveList, AsksItsDrivesOnceAfterItsFirstPaint)
+{
+    DriveList list;
+    struct PaintCounter : QObject
+    {
+        std::atomic<int> paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    list.installEventFilter(&counter);
+    std::atomic<int> asked = 0;
+    std::atomic<int> paintsWhenAsked = -1;
+    list.setSource(
+        [] {
+            return std::vector<lumetta::Drive>{{"/", {}}};
+        },
+        [&](std::vector<lumetta::Drive> drives) {
+            paintsWhenAsked = counter.paints.load();
+            ++asked;
+            return drives;
+        });
+    list.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isInspecting() && asked > 0; }));
+    EXPECT_GE(paintsWhenAsked, 1) << "asked before the list was painted";
+    list.update();
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 1) << "asked again at a later paint";
 }
