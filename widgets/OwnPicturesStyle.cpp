@@ -3,7 +3,6 @@
 #include "Pictures.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 OwnPicturesStyle::OwnPicturesStyle(QStyle *base) : QProxyStyle(base) {}
 
@@ -17,8 +16,8 @@ QIcon OwnPicturesStyle::standardIcon(StandardPixmap icon, const QStyleOption *op
 
 void useOwnPictures()
 {
-    // The desktop's style, or the one the user chose with QT_STYLE_OVERRIDE.
-    QStyle *own = QStyleFactory::create(QApplication::style()->name());
-    if (own)
-        QApplication::setStyle(new OwnPicturesStyle(own));
+    // The style Qt made for the application (the desktop's, or the one the
+    // user chose with QT_STYLE_OVERRIDE) goes inside, rather than a second of
+    // its kind: taken over, it is no longer the application's to delete.
+    QApplication::setStyle(new OwnPicturesStyle(QApplication::style()));
 }
