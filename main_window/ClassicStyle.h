@@ -4,8 +4,8 @@
 
 // Form1's classic look: the Windows style, with the sunken frames of the lists
 // and the group boxes filled in as rectangles. The Windows style strokes
-// them a pixel at a time through the clip, the largest part of painting
-// the window, for the same pixels.
+// them a pixel at a time through the clip, a fifth of painting the window,
+// for the same pixels.
 class ClassicStyle : public OwnPicturesStyle
 {
 public:
