@@ -61,7 +61,11 @@ missing_packages() {
 check_sudo() {
     local user
     user=$(id -un)
-    if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || sudo -v; }; then
+    if ! command -v sudo >/dev/null; then
+        fail "installing packages needs root: run this command as root, or install sudo first" \
+            "(as root: apt-get install sudo; adduser $user sudo; then log in again)."
+    fi
+    if ! { sudo -n true 2>/dev/null || sudo -v; }; then
         fail "installing packages needs root: run this command as root, or from a terminal as" \
             "a user that may use sudo (as root: adduser $user sudo, then log in again)."
     fi
