@@ -107,8 +107,9 @@ std::vector<std::string> logoFilesIn(const std::string &directory)
 }
 
 // Root reads everything: a case about what cannot be read runs again as
-// nobody, from a copy of this program that nobody can reach, and its run is
-// checked here. False when setpriv cannot start it.
+// nobody, from a copy of this program in a folder of its own that nobody can
+// reach and work in (the build tree may lie where only root may enter), and
+// its run is checked here. False when setpriv cannot start it.
 bool rerunAsNobody(const std::string &test)
 {
     TempDirectory copyDir;
@@ -118,6 +119,7 @@ bool rerunAsNobody(const std::string &test)
     fs::permissions(copy, fs::perms(0755));
 
     QProcess child;
+    child.setWorkingDirectory(QString::fromStdString(copyDir.native()));
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
