@@ -94,8 +94,44 @@ if [ "$mode" = run ]; then
     exec "$top/build/run/app/lumetta"
 fi
 
+# The tests the stages' ctest runs left out, from their reports: each
+# named, with the reason its skip gave (the line after "FILE:LINE: Skipped"),
+# one line for each reason.
+say_skipped() {
+    local reports=(build/reports/*.xml)
+    [ -e "${reports[0]}" ] || return 0
+    awk '
+        function text(s) {
+            gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s)
+            gsub(/&apos;/, "\047", s); gsub(/&amp;/, "\\&", s)
+            return s
+        }
+        FNR == 1 { build = FILENAME; sub(/.*\//, "", build); sub(/\.xml$/, "", build) }
+        /<testcase / {
+            skipped = $0 ~ /status="notrun"/
+            name = $0; sub(/.*<testcase name="/, "", name); sub(/".*/, "", name)
+            reason = "not run"
+        }
+        skipped && after_skip { reason = text($0) }
+        { after_skip = $0 ~ /: Skipped$/ }
+        /<\/testcase>/ && skipped {
+            key = build SUBSEP reason
+            if (key in names) names[key] = names[key] ", " text(name)
+            else { order[++keys] = key; names[key] = text(name) }
+            skipped = 0
+        }
+        END {
+            for (i = 1; i <= keys; i++) {
+                split(order[i], part, SUBSEP)
+                print "skipped in build/" part[1] ": " names[order[i]] " (" part[2] ")"
+            }
+        }
+    ' "${reports[@]}"
+}
+
 install_missing
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+rm -rf build/reports
 passed=()
 for stage in tools/test.d/*.sh; do
     name=$(basename "$stage" .sh)
@@ -104,8 +140,10 @@ for stage in tools/test.d/*.sh; do
     bash "$stage" "$top" "$jobs" || status=$?
     if [ "$status" -ne 0 ]; then
         echo "passed: ${passed[*]:-none}; failed: $name"
+        say_skipped
         exit "$status"
     fi
     passed+=("$name")
 done
 echo "passed: ${passed[*]}"
+say_skipped

@@ -1,3 +1,4 @@
+#include "BytesRead.h"
 #include "FilePrefix.h"
 #include "LogoFile.h"
 #include "RefusedFile.h"
@@ -62,5 +63,50 @@ TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEndOrItsLimit)
         const auto prefix = lumetta::readFilePrefix(c.path, c.limit);
         ASSERT_TRUE(prefix.ok());
         EXPECT_EQ(prefix.value(), whole.substr(0, c.limit));
+    }
+}
+
+TEST(ReadLogoLine, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
+{
+    struct Case
+    {
+        std::string signature;
+        int width, height;
+        // The header and 14 rows of the width, by hand: 20 or 16 + width x 14.
+        long long needed;
+    };
+    const Case cases[] = {
+        {std::string("NOL\0\1\0", 6), 255, 255, 20 + 255 * 14},
+        {std::string("NGG\0\1\0", 6), 200, 40, 16 + 200 * 14},
+        {std::string("NOL\0\1\0", 6), 72, 100, 20 + 72 * 14},
+    };
+    // The /proc file read to count, twice: a few hundred bytes.
+    constexpr long long kCounting = 1024;
+    TempDirectory dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.signature.substr(0, 3) + " " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        const bool operatorLogo = c.signature[1] == 'O';
+        std::string bytes = c.signature;
+        bytes.resize(operatorLogo ? 20 : 16, '\0');
+        bytes[operatorLogo ? 10 : 6] = static_cast<char>(c.width);
+        bytes[operatorLogo ? 12 : 8] = static_cast<char>(c.height);
+        // Rows 1 to 14 clear, every row after them set: a set cell shown
+        // would be one of a row past the 14th.
+        for (int r = 1; r <= c.height; ++r)
+            bytes += std::string(static_cast<std::size_t>(c.width), r <= 14 ? '0' : '1');
+        const std::string path = dir.write("tall.nol", bytes).string();
+
+        const long long before = bytesRead();
+        const auto read = lumetta::readLogoLine(path);
+        const long long used = bytesRead() - before;
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value().substr(11), std::string(72 * 14, '0'))
+            << "a row past the 14th is shown";
+        // The first read takes 1028 bytes; a wider logo's cells are read
+        // again from the start, up to its 14th row.
+        const long long most = c.needed > 1028 ? 1028 + c.needed : 1028;
+        EXPECT_GE(used, most) << "cells up to the 14th row were not read";
+        EXPECT_LE(used, most + kCounting) << "read on past the 14th row";
     }
 }

@@ -4,6 +4,7 @@
 // leaves the logo line and the picture as they were; no file descriptor is left
 // open; and afterwards the lists show what the folder holds.
 
+#include "BytesRead.h"
 #include "FifoReaderRelease.h"
 #include "LogoText.h"
 #include "MessageBox.h"
@@ -39,19 +40,6 @@ constexpr qint64 kMaxBlockedMs = 5000;
 // A load reads its first 1028 bytes, or a container's header and 14 rows:
 // room for a buffer, none for reading on through a large file.
 constexpr long long kMaxBytesRead = 64 * 1024;
-
-// What the process has read so far, in bytes ("rchar": every read call of
-// every thread, this one's own reading of /proc included).
-long long bytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = -1;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
-}
 
 int openDescriptors()
 {
@@ -107,8 +95,9 @@ std::vector<std::string> logoFilesIn(const std::string &directory)
 }
 
 // Root reads everything: a case about what cannot be read runs again as
-// nobody, from a copy of this program that nobody can reach, and its run is
-// checked here. False when setpriv cannot start it.
+// nobody, from a copy of this program in a folder of its own that nobody can
+// reach and work in (the build tree may lie where only root may enter), and
+// its run is checked here. False when setpriv cannot start it.
 bool rerunAsNobody(const std::string &test)
 {
     TempDirectory copyDir;
@@ -118,6 +107,7 @@ bool rerunAsNobody(const std::string &test)
     fs::permissions(copy, fs::perms(0755));
 
     QProcess child;
+    child.setWorkingDirectory(QString::fromStdString(copyDir.native()));
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral("setpriv"),
                 {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build twice into a temporary folder, staged (DESTDIR) and
 # straight into a prefix, and checks what was installed with the desktop's own
-# tools: the entry and the AppStream component validate, the MIME database
+# tools: the entry and the AppStream component validate, every field a desktop
+# reads is what it must be (one row each), the MIME database
 # built from the package tells each kind of logo by name and by content, the
 # icons have their sizes, the window's class is the one the entry names.
 #   install_test.sh CMAKE BUILD_DIR SOURCE_DIR
@@ -28,9 +29,6 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-
-# The same list, one item a line, sorted.
-sorted() { tr ';' '\n' | sed '/^$/d' | sort; }
 
 expected_files="bin/lumetta
 bin/lumetta-thumbnailer
@@ -61,28 +59,79 @@ installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 
 desktop=$root/share/applications/$id.desktop
 metainfo=$root/share/metainfo/$id.metainfo.xml
-package=$root/share/mime/packages/$id.xml
 
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.txt" 2>&1 ||
     fail "appstreamcli validate: $(cat "$tmp/appstream.txt")"
 
-# One id and one pair of types, the same in every file.
-entry() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(entry Exec)" = "lumetta %f" ] || fail "Exec is '$(entry Exec)'"
-[ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)'"
+# Every field a desktop reads, one row each: the desktop entry and the
+# thumbnailer entry as key files (group, key, value), and the metainfo as
+# the lines AppStream reads. A key file holding a key no row names fails too.
+key_value() { # FILE GROUP KEY
+    awk -v section="[$2]" -v key="$3" '
+        /^\[/ { within = $0 == section; next }
+        within && index($0, key "=") == 1 { print substr($0, length(key) + 2) }
+    ' "$1"
+}
 types=$(printf '%s\n' "$operator" "$group" | sort)
-[ "$(entry MimeType | sorted)" = "$types" ] || fail "the entry's MimeType is '$(entry MimeType)'"
-[ "$(grep -o 'mime-type type="[^"]*"' "$package" | cut -d'"' -f2 | sort)" = "$types" ] ||
-    fail "the MIME package does not define exactly the two types"
-[ "$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo" | sort)" = "$types" ] ||
-    fail "the metainfo does not provide exactly the two types"
-[ "$(sed -n 's/^MimeType=//p' "$root/share/thumbnailers/$id.thumbnailer" | sorted)" = "$types" ] ||
-    fail "the thumbnailer entry does not take exactly the two types"
-grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
-grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-    fail "the metainfo does not launch $id.desktop"
+thumbnailer=$root/share/thumbnailers/$id.thumbnailer
+declare -A checked_keys=([desktop]='' [thumbnailer]='')
+while IFS='|' read -r file section key expected; do
+    if [ "$file" = metainfo ]; then
+        grep -qxF "$expected" <(sed 's/^ *//' "$metainfo") ||
+            fail "the metainfo has no line '$expected'"
+        continue
+    fi
+    path=$desktop
+    [ "$file" = desktop ] || path=$thumbnailer
+    got=$(key_value "$path" "$section" "$key")
+    [ "$got" = "$expected" ] || fail "$file [$section] $key is '$got', not '$expected'"
+    checked_keys[$file]+="[$section] $key"$'\n'
+done <<EOF
+desktop|Desktop Entry|Type|Application
+desktop|Desktop Entry|Name|Lumetta
+desktop|Desktop Entry|GenericName|Logo Viewer
+desktop|Desktop Entry|GenericName[it]|Visualizzatore di loghi
+desktop|Desktop Entry|Comment|View Nokia operator and caller-group logos
+desktop|Desktop Entry|Comment[it]|Visualizza i loghi operatore e di gruppo dei telefoni Nokia
+desktop|Desktop Entry|Keywords|Nokia;logo;operator;group;
+desktop|Desktop Entry|Keywords[it]|Nokia;logo;operatore;gruppo;
+desktop|Desktop Entry|Icon|$id
+desktop|Desktop Entry|TryExec|lumetta
+desktop|Desktop Entry|Exec|lumetta %f
+desktop|Desktop Entry|Terminal|false
+desktop|Desktop Entry|MimeType|$operator;$group;
+desktop|Desktop Entry|Categories|Graphics;Viewer;
+desktop|Desktop Entry|StartupWMClass|Lumetta
+thumbnailer|Thumbnailer Entry|TryExec|lumetta-thumbnailer
+thumbnailer|Thumbnailer Entry|Exec|lumetta-thumbnailer -s %s %i %o
+thumbnailer|Thumbnailer Entry|MimeType|$operator;$group;
+metainfo|||<component type="desktop-application">
+metainfo|||<id>$id</id>
+metainfo|||<metadata_license>CC0-1.0</metadata_license>
+metainfo|||<project_license>MIT</project_license>
+metainfo|||<name>Lumetta</name>
+metainfo|||<summary>View Nokia operator and caller-group logos</summary>
+metainfo|||<summary xml:lang="it">Visualizza i loghi operatore e di gruppo dei telefoni Nokia</summary>
+metainfo|||<launchable type="desktop-id">$id.desktop</launchable>
+metainfo|||<binary>lumetta</binary>
+metainfo|||<mediatype>$operator</mediatype>
+metainfo|||<mediatype>$group</mediatype>
+metainfo|||<category>Graphics</category>
+metainfo|||<category>Viewer</category>
+metainfo|||<content_rating type="oars-1.1"/>
+EOF
+for file in desktop thumbnailer; do
+    path=$desktop
+    [ "$file" = desktop ] || path=$thumbnailer
+    unchecked=$(awk '/^\[/ { section = $0; next } /=/ { print section " " substr($0, 1, index($0, "=") - 1) }' "$path" |
+        grep -vxF "${checked_keys[$file]%$'\n'}" || true)
+    [ -z "$unchecked" ] || fail "the $file entry holds keys no row checks: $unchecked"
+done
+for kind in mediatype category; do
+    [ "$(grep -c "<$kind>" "$metainfo")" -eq 2 ] || fail "the metainfo has other ${kind}s than the two checked"
+done
 
 # Icons: each PNG at its size; the SVG renders.
 for size in 16 32 48 64 128 256; do
@@ -95,6 +144,23 @@ rsvg-convert -w 64 -h 64 -o "$tmp/scalable.png" "$root/share/icons/hicolor/scala
 # The MIME database in a temporary data folder, beside the system's own.
 update-mime-database "$root/share/mime" >"$tmp/mime.txt" 2>&1 ||
     fail "update-mime-database: $(cat "$tmp/mime.txt")"
+# What it made of the package, as desktops read it: one row each.
+mime=$root/share/mime
+[ "$(sort "$mime/types")" = "$types" ] || fail "the MIME database's types are: $(cat "$mime/types")"
+while IFS='|' read -r where line; do
+    found=$mime/$where
+    case $where in application/*) found=$found.xml ;; esac
+    grep -qxF "$line" <(sed 's/^ *//' "$found") || fail "$found has no line '$line'"
+done <<EOF
+globs2|50:$operator:*.nol
+globs2|50:$group:*.ngg
+generic-icons|$operator:image-x-generic
+generic-icons|$group:image-x-generic
+$operator|<comment>Nokia operator logo</comment>
+$operator|<comment xml:lang="it">Logo operatore Nokia</comment>
+$group|<comment>Nokia caller-group logo</comment>
+$group|<comment xml:lang="it">Logo di gruppo Nokia</comment>
+EOF
 mkdir -p "$tmp/files" "$tmp/home"
 printf 'NOL\0\1\1' >"$tmp/files/near.dat"
 typeof() {
@@ -159,8 +225,8 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$viewer" | head -
     fail "the installed program shows no window: $(cat "$tmp/viewer.txt")"
 if [ -n "${window:-}" ]; then
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"/\1/p')
-    [ "$class" = "$(entry StartupWMClass)" ] ||
-        fail "the window's class is '$class', the entry's StartupWMClass '$(entry StartupWMClass)'"
+    [ "$class" = "$(key_value "$desktop" "Desktop Entry" StartupWMClass)" ] ||
+        fail "the window's class is '$class', not the entry's StartupWMClass"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }

@@ -118,7 +118,10 @@ TEST(DriveList, AsksItsDrivesOnceAfterItsFirstPaint)
     list.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isInspecting() && asked > 0; }));
     EXPECT_GE(paintsWhenAsked, 1) << "asked before the list was painted";
+    const int paintsBefore = counter.paints;
     list.update();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > paintsBefore; }));
+    QApplication::processEvents();
+    EXPECT_FALSE(list.isInspecting()) << "asked again at a later paint";
     EXPECT_EQ(asked, 1) << "asked again at a later paint";
 }

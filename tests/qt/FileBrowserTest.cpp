@@ -9,6 +9,8 @@
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -212,10 +214,14 @@ TEST_F(FileBrowserTest, SettingThePathItAlreadyHasRaisesNothing)
     QSignalSpy refills(file1(), &FileList::filled);
     top.write("later.nol", logoLine('1'));
 
+    QSignalSpy opened(dir1(), &QAbstractItemView::doubleClicked);
     dir1()->setPath(top.native());
     EXPECT_FALSE(form->isBusy());
     doubleClick(dir1()->viewport(), centreOf(dir1()->pathIndex()));
-    QTest::qWait(20);
+    ASSERT_EQ(opened.count(), 1) << "the double-click never reached Dir1";
+    // Nothing the double-click left queued has started a listing either.
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isBusy());
 
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(refills.count(), 0);
@@ -348,13 +354,21 @@ TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestion
     // uses, it holds.
     const auto answer = std::make_shared<std::atomic<bool>>(false);
     const auto asked = std::make_shared<std::atomic<int>>(0);
+    // The most questions that were ever waiting at once.
+    const auto waiting = std::make_shared<std::atomic<int>>(0);
+    const auto mostWaiting = std::make_shared<std::atomic<int>>(0);
     drives.push_back({(top.path() / "file").string(), {}});
     drive1()->setSource(
         [this] { return drives; },
-        [answer, asked](std::vector<lumetta::Drive> list) {
+        [answer, asked, waiting, mostWaiting](std::vector<lumetta::Drive> list) {
             ++*asked;
+            const int now = ++*waiting;
+            for (int most = *mostWaiting;
+                 now > most && !mostWaiting->compare_exchange_weak(most, now);)
+                ;
             while (!*answer)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            --*waiting;
             std::erase_if(list, [](const lumetta::Drive &d) { return d.root.ends_with("file"); });
             return list;
         });
@@ -363,14 +377,13 @@ TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestion
     drive1()->showPopup();
     drive1()->hidePopup();
     ASSERT_TRUE(QTest::qWaitFor([&] { return *asked >= 1; }));
-    QTest::qWait(50);
-    EXPECT_EQ(*asked, 1) << "a second question while the first waits";
     EXPECT_TRUE(drive1()->isInspecting());
     EXPECT_EQ(drive1()->count(), 3) << "listed until the drives have answered";
 
     *answer = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !drive1()->isInspecting(); }));
     EXPECT_EQ(*asked, 2) << "asked once more for the drop-down that came meanwhile";
+    EXPECT_EQ(*mostWaiting, 1) << "a second question while the first waited";
     EXPECT_EQ(drive1()->count(), 2);
     EXPECT_EQ(drive1()->currentIndex(), 1);
     drive1()->showPopup();

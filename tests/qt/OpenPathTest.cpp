@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -88,8 +89,16 @@ struct OpenPath : ::testing::Test
     std::string selected() const { return form->file1()->fileName(); }
     const std::string &line() const { return form->viewer().text1(); }
 
-    // A drag entering Form1 and dropped there, as a file manager sends it.
-    bool drop(const QByteArray &uriList)
+    enum class Drag
+    {
+        RefusedOnEntering,
+        RefusedOnTheDrop,
+        Taken
+    };
+
+    // A drag entering Form1 and dropped there, as a file manager sends it: a
+    // drag refused on entering is never dropped.
+    Drag drop(const QByteArray &uriList)
     {
         QMimeData data;
         data.setData(QStringLiteral("text/uri-list"), uriList);
@@ -97,10 +106,10 @@ struct OpenPath : ::testing::Test
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &enter);
         if (!enter.isAccepted())
-            return false;
+            return Drag::RefusedOnEntering;
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form.get(), &dropped);
-        return dropped.isAccepted();
+        return dropped.isAccepted() ? Drag::Taken : Drag::RefusedOnTheDrop;
     }
 
     TempDirectory dir;
@@ -169,18 +178,18 @@ TEST_F(OpenPath, APathThatIsNotThereIsToldAndTheListsStayOnTheStartFolder)
 
 TEST_F(OpenPath, ADroppedLogoFileOrFolderOpensAndAnythingElseIsRefusedSilently)
 {
-    ASSERT_TRUE(drop(fileUri(logos() + "/caf\xE9.ngg")));
+    ASSERT_EQ(drop(fileUri(logos() + "/caf\xE9.ngg")), Drag::Taken);
     settle();
     expectListsOn(logos());
     EXPECT_EQ(selected(), "caf\xE9.ngg");
     EXPECT_EQ(line(), logoNumbered(8));
 
-    ASSERT_TRUE(drop(fileUri(start())));
+    ASSERT_EQ(drop(fileUri(start())), Drag::Taken);
     settle();
     expectListsOn(start());
 
     // A phone suite's logo under another name is a logo all the same.
-    ASSERT_TRUE(drop(fileUri(logos() + "/x.dat")));
+    ASSERT_EQ(drop(fileUri(logos() + "/x.dat")), Drag::Taken);
     settle();
     expectListsOn(logos());
     EXPECT_EQ(lumetta::cellValue(line(), 7, 1), lumetta::CellValue::Set);
@@ -188,15 +197,29 @@ TEST_F(OpenPath, ADroppedLogoFileOrFolderOpensAndAnythingElseIsRefusedSilently)
     const std::string lineBefore = line();
     form->openPath(start());
     settle();
-    EXPECT_FALSE(drop("https://example.org/a.nol\r\n"));
-    EXPECT_FALSE(drop(fileUri(logos() + "/a.nol").trimmed() + "\r\n" + fileUri(logos())));
-    EXPECT_FALSE(drop("file://elsewhere/logos/a.nol\r\n"));
-    // Accepted as a local file, then found to be no logo: nothing happens.
-    drop(fileUri(logos() + "/notes.txt"));
-    drop(fileUri(logos() + "/gone.nol"));
-    settle();
-    QTest::qWait(50);
-    expectListsOn(start());
-    EXPECT_EQ(line(), lineBefore);
-    EXPECT_TRUE(openMessages().isEmpty()) << "refused without a message";
+    struct Case
+    {
+        QByteArray uriList;
+        Drag refused;
+    };
+    const Case cases[] = {
+        // What is not one local file is refused before it is dropped.
+        {"https://example.org/a.nol\r\n", Drag::RefusedOnEntering},
+        {fileUri(logos() + "/a.nol").trimmed() + "\r\n" + fileUri(logos()),
+         Drag::RefusedOnEntering},
+        {"file://elsewhere/logos/a.nol\r\n", Drag::RefusedOnEntering},
+        {"", Drag::RefusedOnEntering},
+        // A local file is known to be no logo only once its drive has
+        // answered, away from the window: taken, and then nothing happens.
+        {fileUri(logos() + "/notes.txt"), Drag::Taken},
+        {fileUri(logos() + "/gone.nol"), Drag::Taken},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.uriList.toStdString());
+        EXPECT_EQ(drop(c.uriList), c.refused);
+        settle();
+        expectListsOn(start());
+        EXPECT_EQ(line(), lineBefore);
+        EXPECT_TRUE(openMessages().isEmpty()) << "refused without a message";
+    }
 }

@@ -7,4 +7,6 @@ jobs=${2:-$(nproc 2>/dev/null || echo 2)}
 cd "$top"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+# The report names what was skipped and why (tools/setup.sh says it).
+mkdir -p build/reports
+ctest --preset default -j "$jobs" --output-junit "$top/build/reports/default.xml"

@@ -8,4 +8,6 @@ jobs=${2:-$(nproc 2>/dev/null || echo 2)}
 cd "$top"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+# The report names what was skipped and why (tools/setup.sh says it).
+mkdir -p build/reports
+ctest --preset sanitize -j "$jobs" --output-junit "$top/build/reports/sanitize.xml"

@@ -43,7 +43,8 @@ if [ "$status" -eq 0 ]; then
 fi
 echo "Wine prefix made in $((SECONDS - start)) s"
 if [ "$status" -eq 0 ]; then
-    ctest --preset windows -j "$jobs" || status=$?
+    mkdir -p "$top/build/reports"
+    ctest --preset windows -j "$jobs" --output-junit "$top/build/reports/windows.xml" || status=$?
 fi
 wineserver -k </dev/null >/dev/null 2>&1 || true
 exit "$status"
