@@ -347,6 +347,23 @@ TEST_F(FileBrowserTest, DroppingTheDriveListDownReadsTheDrivesAgain)
     drive1()->hidePopup();
 }
 
+namespace {
+
+// Tells whether a widget has been painted since it was watched.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || event->type() == QEvent::Paint;
+        return false;
+    }
+    bool seen = false;
+};
+
+} // namespace
+
 TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestionAtATime)
 {
     // An inspection that waits until the test lets it answer, and leaves out
@@ -357,6 +374,9 @@ TEST_F(FileBrowserTest, WhatOnlyTheDrivesTellIsAskedAwayFromTheWindowOneQuestion
     // The most questions that were ever waiting at once.
     const auto waiting = std::make_shared<std::atomic<int>>(0);
     const auto mostWaiting = std::make_shared<std::atomic<int>>(0);
+    // The question Drive1 asks after its first paint would count too.
+    PaintSeen painted(drive1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.seen; }));
     drives.push_back({(top.path() / "file").string(), {}});
     drive1()->setSource(
         [this] { return drives; },
