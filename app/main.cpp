@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "Form1.h"
 #include "OwnPicturesStyle.h"
-#include "PixelUploads.h"
+#include "PixelsWithoutSharedMemory.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // Qt is given the program's name alone: its own options (-platform,
     // -stylesheet, -reverse...) are no options of this program. Its
     // environment variables still apply.
-    uploadPixelsWithoutWaiting();
+    sendPixelsWithoutSharedMemory();
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

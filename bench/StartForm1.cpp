@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "ListCompletion.h"
 #include "OwnPicturesStyle.h"
-#include "PixelUploads.h"
+#include "PixelsWithoutSharedMemory.h"
 
 #include <QApplication>
 
@@ -10,7 +10,7 @@
 // that shows both lists filled.
 int main(int argc, char *argv[])
 {
-    uploadPixelsWithoutWaiting();
+    sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetta"));
     useOwnPictures();

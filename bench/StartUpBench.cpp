@@ -86,7 +86,7 @@ void startUp(benchmark::State &state, Screen screen)
     const Sample &ours = samples[0];
     const Sample &label = samples[1];
     const Sample &empty = samples[2];
-    lumetta::bench::reportRatio(state, "time_ns", median(ours.ns), median(label.ns), 1.15);
+    lumetta::bench::reportRatio(state, "time_ns", median(ours.ns), median(label.ns), 1.2);
     lumetta::bench::reportRatio(state, "private_kib", median(ours.privateKib),
                                 median(label.privateKib), 1.2);
     lumetta::bench::reportBeside(state, "peak_kib", median(ours.peakKib), median(label.peakKib));

@@ -1,5 +1,5 @@
 #include "OwnPicturesStyle.h"
-#include "PixelUploads.h"
+#include "PixelsWithoutSharedMemory.h"
 #include "RunSettings.h"
 #include "StartUpBench.h"
 #include "TableReporter.h"
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // As the program does: the windows measured here are its own.
-    uploadPixelsWithoutWaiting();
+    sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
     useOwnPictures();
 

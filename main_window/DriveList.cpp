@@ -56,32 +56,21 @@ void DriveList::paintEvent(QPaintEvent *event)
 
 void DriveList::changeEvent(QEvent *event)
 {
-    // QComboBox meets a new style by making its drop-down list there and
-    // then (a window of its own, with a view and scroll bars), and the main
-    // window gives this list its style at every start: the drop-down list
-    // is left for the first drop, which then catches up.
-    if (event->type() == QEvent::StyleChange && !droppedDown) {
-        QWidget::changeEvent(event);
-        return;
-    }
     QComboBox::changeEvent(event);
+    // The drop-down list, which Qt has made by now, is a window of its own:
+    // a style given to this list reaches neither it nor its parts.
+    if (event->type() == QEvent::StyleChange) {
+        QWidget *dropDown = view()->window();
+        dropDown->setStyle(style());
+        for (QWidget *part : dropDown->findChildren<QWidget *>())
+            part->setStyle(style());
+    }
 }
 
 void DriveList::showPopup()
 {
     refresh();
     inspect();
-    if (!droppedDown) {
-        droppedDown = true;
-        // What QComboBox left undone when the style came; and the style on
-        // the drop-down list's parts, which no style reaches by itself.
-        QEvent styleChange(QEvent::StyleChange);
-        QComboBox::changeEvent(&styleChange);
-        QWidget *dropDown = view()->window();
-        dropDown->setStyle(style());
-        for (QWidget *part : dropDown->findChildren<QWidget *>())
-            part->setStyle(style());
-    }
     QComboBox::showPopup();
 }
 

@@ -71,7 +71,6 @@ private:
     bool inspecting = false;
     // The list dropped down while the drives were being asked.
     bool askAgain = false;
-    bool droppedDown = false;
     // Shown without answers: the drives are asked once the list is painted.
     bool askWhenPainted = false;
 };

@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "ClassicStyle.h"
 #include "DesignFont.h"
 #include "DirectoryList.h"
 #include "DirectoryPath.h"
@@ -12,6 +11,7 @@
 #include "Form1Layout.h"
 #include "LogoContainer.h"
 #include "MessageBox.h"
+#include "OwnPicturesStyle.h"
 #include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
@@ -58,8 +58,6 @@ Form1::Form1(QWidget *parent)
       Picture1(new RasterPictureBox), state(*Picture1)
 {
     using namespace lumetta::layout;
-    // Its answer comes while the window is built, not when it is shown.
-    prepareTaskbarHint();
     setWindowTitle(QStringLiteral("LumettaBeta1 by Orvanto"));
     setWindowIcon(eyeIcon());
     // Small enough that the lists show several entries.
@@ -196,7 +194,7 @@ void Form1::applyClassicLook()
     QStyle *windows = QStyleFactory::create(QStringLiteral("Windows"));
     if (!windows)
         return;
-    QStyle *classic = new ClassicStyle(windows);
+    QStyle *classic = new OwnPicturesStyle(windows);
     classic->setParent(this);
     QPalette palette = classic->standardPalette();
     // Selections in the classic dark blue.

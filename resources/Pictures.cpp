@@ -1,17 +1,12 @@
 #include "Pictures.h"
 
-#include <QImage>
 #include <QString>
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <map>
 
-// The small pictures are XPM, which is C: compiled in, they are read without
-// asking Qt's image plug-ins which of them reads a file, a search that would
+// The small pictures are XPM, which is C: compiled in, Qt reads them without
+// asking its image plug-ins which of them reads a file, a search that would
 // cost every start a few milliseconds.
 #include "pictures/eye-16.xpm"
 #include "pictures/eye-32.xpm"
@@ -29,53 +24,11 @@
 
 namespace {
 
-// A colour as the generator writes it: "#rrggbb", or "None" for a clear pixel.
-bool readColour(const char *text, QRgb &colour)
-{
-    if (std::strcmp(text, "None") == 0) {
-        colour = 0;
-        return true;
-    }
-    if (text[0] != '#' || std::strlen(text) != 7)
-        return false;
-    char *end = nullptr;
-    colour = 0xff000000u | static_cast<QRgb>(std::strtoul(text + 1, &end, 16));
-    return *end == '\0';
-}
-
-// The generator writes the small pictures with one character a pixel; read
-// so, by a table, they cost a fraction of Qt's XPM reader on the way to the
-// first window. Any other picture goes to Qt's reader.
-QImage pictureOf(const char *const *xpm)
-{
-    int width = 0, height = 0, colours = 0, perPixel = 0;
-    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 ||
-        perPixel != 1 || width <= 0 || height <= 0 || colours <= 0 || colours > 256)
-        return QImage(xpm);
-    std::array<QRgb, 256> table{};
-    for (int i = 1; i <= colours; ++i) {
-        const char *line = xpm[i];
-        if (line[0] == '\0' || std::strncmp(line + 1, " c ", 3) != 0 ||
-            !readColour(line + 4, table[static_cast<unsigned char>(line[0])]))
-            return QImage(xpm);
-    }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const char *row = xpm[1 + colours + y];
-        if (std::strlen(row) != static_cast<std::size_t>(width))
-            return QImage(xpm);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = table[static_cast<unsigned char>(row[x])];
-    }
-    return image;
-}
-
 QIcon iconOf(std::initializer_list<const char *const *> pictures)
 {
     QIcon icon;
     for (const char *const *picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(pictureOf(picture)));
+        icon.addPixmap(QPixmap(picture));
     return icon;
 }
 
@@ -92,12 +45,14 @@ QIcon eyeIcon()
 
 QIcon closedFolderIcon()
 {
-    return iconOf({folder_closed_16, folder_closed_32});
+    static const QIcon icon = iconOf({folder_closed_16, folder_closed_32});
+    return icon;
 }
 
 QIcon openFolderIcon()
 {
-    return iconOf({folder_open_16, folder_open_32});
+    static const QIcon icon = iconOf({folder_open_16, folder_open_32});
+    return icon;
 }
 
 QIcon mouseIcon()

@@ -5,7 +5,3 @@ class QWidget;
 // Asks the desktop to leave a top-level window out of its taskbar. To be
 // called each time the window is shown, before it appears.
 void keepOutOfTaskbar(QWidget *window);
-
-// Sends ahead what keepOutOfTaskbar will ask the desktop, so that showing a
-// window later waits for no answer. Calling it is optional.
-void prepareTaskbarHint();

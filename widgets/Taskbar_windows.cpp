@@ -3,9 +3,6 @@
 
 #include <QWidget>
 
-// The hidden owner asks Windows for nothing.
-void prepareTaskbarHint() {}
-
 void keepOutOfTaskbar(QWidget *window)
 {
     // A window with a parent (frmAbout, owned by Form1) has an owner already,

@@ -53,8 +53,7 @@ bool run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-// Each icon holds the committed picture of each size, pixel for pixel as
-// Qt's own XPM reader reads the file.
+// Each icon holds the committed picture of each size, pixel for pixel.
 TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
 {
     struct Case
@@ -89,6 +88,24 @@ TEST(Pictures, EveryIconIsEmbeddedAtItsSizesInItsColours)
             EXPECT_LE(opaqueColours(image), size == 48 ? c.maxColours48 : 16) << size;
             EXPECT_EQ(argb(image), picture(QString::fromLatin1(c.file).arg(size))) << size;
         }
+    }
+}
+
+// Asked again, each gives the icon it made first (the same cache key): one
+// made anew would be one more entry in Qt's pixmap cache for every window.
+TEST(Pictures, EveryIconIsMadeOnce)
+{
+    struct Case
+    {
+        const char *what;
+        QIcon (*icon)();
+    };
+    for (const Case &c :
+         {Case{"eye", eyeIcon}, Case{"mouse", mouseIcon}, Case{"closed folder", closedFolderIcon},
+          Case{"open folder", openFolderIcon}, Case{"more menus", moreMenusIcon},
+          Case{"maker's logo", makerLogoIcon}}) {
+        const qint64 first = c.icon().cacheKey();
+        EXPECT_EQ(c.icon().cacheKey(), first) << c.what;
     }
 }
 

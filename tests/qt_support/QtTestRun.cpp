@@ -1,7 +1,7 @@
 #include "QtTestRun.h"
 
 #include "OwnPicturesStyle.h"
-#include "PixelUploads.h"
+#include "PixelsWithoutSharedMemory.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ int runQtTests(int argc, char *argv[])
     // Windows are real but never need a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    uploadPixelsWithoutWaiting();
+    sendPixelsWithoutSharedMemory();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     useOwnPictures();

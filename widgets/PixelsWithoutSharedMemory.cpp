@@ -1,9 +1,9 @@
-#include "PixelUploads.h"
+#include "PixelsWithoutSharedMemory.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
-void uploadPixelsWithoutWaiting()
+void sendPixelsWithoutSharedMemory()
 {
     // With shared memory, Qt waits for the X server to answer before it
     // paints again where it last showed: a round trip per paint, which holds
