@@ -50,11 +50,12 @@ public:
     explicit RequestRunner(QObject *parent = nullptr);
     ~RequestRunner() override;
 
-    // Starts work for a new request about path, a subject of that kind, and
-    // the one under way is no longer heard. While the threads on path's mount
-    // are all taken, the request waits for one, in place of any older request
-    // of this runner still waiting. An empty path stands for work on several
-    // mounts in turn; such requests share one bound.
+    // Starts work for a new request on path, a file or a folder as subject
+    // says (for the failure a refusal tells), and the one under way is no
+    // longer heard. While the threads on path's mount are all taken, the
+    // request waits for one, in place of any older request of this runner
+    // still waiting. An empty path stands for work on several mounts in turn;
+    // such requests share one bound.
     void start(const std::string &path, lumetta::Subject subject, Work work, Refusal refused);
     // Stops hearing the request under way.
     void cancel();
