@@ -1,10 +1,11 @@
 // File systems that hang, mounted by the test in a mount namespace of its own,
 // under the real Form1: while a read or a listing waits, the window keeps
 // answering and shows that it waits, and what it waited for is shown when it
-// comes, unless something newer came first; closing the window ends the
-// program whatever still waits; a hung drive holds up neither the start nor
-// the drive list; and a folder shown in the lists does not keep its mount
-// busy.
+// comes, unless something newer came first; a hundred clicks on a hung file
+// hold no more than a few threads, and other mounts go on; closing the
+// window ends the program whatever still waits; a hung drive holds up
+// neither the start nor the drive list; and a folder shown in the lists does
+// not keep its mount busy.
 
 #include "DriveList.h"
 #include "GatedFileSystem.h"
