@@ -29,6 +29,9 @@ enum class FailureKind
     IncompleteHeader,
     // A container that gives its logo a width or height of 0.
     ZeroSize,
+    // The system gave no thread to wait on the file system with: the action
+    // was never tried.
+    NoThread,
     // Any other refusal of the system, told by its error.
     System,
 };

@@ -1,9 +1,11 @@
 #include "MountTable.h"
 
+#include "Drive.h"
 #include "HexDigit.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace lumetta {
 namespace {
@@ -124,6 +126,16 @@ std::vector<Mount> pickableMounts(const std::vector<Mount> &mounts)
         return a.mountPoint < b.mountPoint;
     });
     return picked;
+}
+
+std::string mountPointOf(std::string_view mountInfo, std::string_view path)
+{
+    // On a POSIX system a drive's root is a mount point.
+    std::vector<Drive> points;
+    for (Mount &m : parseMountInfo(mountInfo))
+        points.push_back({std::move(m.mountPoint), {}});
+    const int holder = driveIndexFor(points, path);
+    return holder < 0 ? std::string() : points[static_cast<std::size_t>(holder)].root;
 }
 
 std::string unescapeLabel(std::string_view name)

@@ -25,6 +25,12 @@ std::vector<Mount> parseMountInfo(std::string_view text);
 // the order of their mount points.
 std::vector<Mount> pickableMounts(const std::vector<Mount> &mounts);
 
+// The mount point of the mount that holds path, by the names of a
+// /proc/self/mountinfo text alone, so that nothing of path is touched: the
+// deepest mount point path lies within, or empty when none holds it (a
+// relative path). A link is taken to be on the mount its name is on.
+std::string mountPointOf(std::string_view mountInfo, std::string_view path);
+
 // A name from /dev/disk/by-label with udev's "\x20" escapes undone.
 std::string unescapeLabel(std::string_view name);
 

@@ -118,10 +118,14 @@ void DriveList::inspect()
     // The drives as last read: when the list was made, or just now for a drop.
     std::vector<lumetta::Drive> asked = listed;
     // `this` only rides along to the post, which runs here.
-    inspections->start([this, asked, ask = inspection](const RequestRunner::Reply &reply) {
+    const auto work = [this, asked, ask = inspection](const RequestRunner::Reply &reply) {
         std::vector<lumetta::Drive> answer = ask(asked);
         reply.post([this, asked, answer] { inspected(asked, answer); });
-    });
+    };
+    // Drives that could not be asked stay as listed.
+    const auto refused = [this, asked](const lumetta::Failure &) { inspected(asked, asked); };
+    // Every drive in turn: on no one mount.
+    inspections->start({}, lumetta::Subject::Folder, work, refused);
 }
 
 void DriveList::inspected(const std::vector<lumetta::Drive> &asked,

@@ -246,28 +246,30 @@ void Form1::startLoad(const std::string &directory, const std::string &fileName,
     showLoading();
     // The read touches nothing of the window; `this` only rides along to the
     // post, which runs here.
-    loads->start([this, directory, fileName, fromFile1](const RequestRunner::Reply &reply) {
+    const auto finish = [this, directory, fileName, fromFile1](lumetta::Result<std::string> read) {
+        loading = false;
+        showLoading();
+        if (read.ok()) {
+            state.showLogo(std::move(read).value());
+            emit loadFinished(true);
+            return;
+        }
+        report(lumetta::Action::ReadLogo, read.failure());
+        // A name that is still there keeps the list as it is, so the keys
+        // go on from it; one that has gone leaves the list, or its folder
+        // the lists.
+        if (fromFile1 && lumetta::isGone(read.failure()) && !settling &&
+            File1->path() == directory) {
+            file1Relisting = directory;
+            File1->relistWithout(fileName);
+        }
+        emit loadFinished(false);
+    };
+    const auto work = [directory, fileName, finish](const RequestRunner::Reply &reply) {
         lumetta::Result<std::string> read = lumetta::Viewer::readLogo(directory, fileName);
-        reply.post([this, read = std::move(read), directory, fileName, fromFile1]() mutable {
-            loading = false;
-            showLoading();
-            if (read.ok()) {
-                state.showLogo(std::move(read).value());
-                emit loadFinished(true);
-                return;
-            }
-            report(lumetta::Action::ReadLogo, read.failure());
-            // A name that is still there keeps the list as it is, so the keys
-            // go on from it; one that has gone leaves the list, or its folder
-            // the lists.
-            if (fromFile1 && lumetta::isGone(read.failure()) && !settling &&
-                File1->path() == directory) {
-                file1Relisting = directory;
-                File1->relistWithout(fileName);
-            }
-            emit loadFinished(false);
-        });
-    });
+        reply.post([finish, read = std::move(read)]() mutable { finish(std::move(read)); });
+    };
+    loads->start(lumetta::joinPath(directory, fileName), lumetta::Subject::File, work, finish);
 }
 
 void Form1::showLoading()
@@ -432,8 +434,30 @@ void Form1::open(const std::string &path, bool logosOnly)
 {
     opening.reset();
     inspecting = true;
+    const auto finish = [this, path, logosOnly](const lumetta::Result<lumetta::PathKind> &kind,
+                                                bool logo) {
+        inspecting = false;
+        if (!logo)
+            return;
+        if (!kind.ok()) {
+            // What cannot be opened is said when asked for by name; a
+            // drop of it is refused as anything else that is no logo.
+            if (!logosOnly)
+                report(lumetta::Action::ReadLogo, kind.failure());
+            return;
+        }
+        if (kind.value() == lumetta::PathKind::Folder) {
+            settleOn(path, {}, true);
+            return;
+        }
+        opening = Opening{lumetta::parentPath(path), std::string(lumetta::lastName(path))};
+        if (!isBusy() && Dir1->path() == opening->folder && File1->path() == opening->folder)
+            finishOpening();
+        else
+            settleOn(opening->folder, {}, true);
+    };
     // What the path names is asked away from the event loop, as any file is.
-    inspections->start([this, path, logosOnly](const RequestRunner::Reply &reply) {
+    const auto work = [path, logosOnly, finish](const RequestRunner::Reply &reply) {
         lumetta::Result<lumetta::PathKind> kind = lumetta::inspectPath(path);
         // A drop takes a logo file only: one File1 would list, or one that
         // starts as a phone suite's logo does under any name.
@@ -443,28 +467,10 @@ void Form1::open(const std::string &path, bool logosOnly)
             logo = kind.value() == lumetta::PathKind::RegularFile &&
                    (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(path));
         }
-        reply.post([this, path, kind = std::move(kind), logo, logosOnly] {
-            inspecting = false;
-            if (!logo)
-                return;
-            if (!kind.ok()) {
-                // What cannot be opened is said when asked for by name; a
-                // drop of it is refused as anything else that is no logo.
-                if (!logosOnly)
-                    report(lumetta::Action::ReadLogo, kind.failure());
-                return;
-            }
-            if (kind.value() == lumetta::PathKind::Folder) {
-                settleOn(path, {}, true);
-                return;
-            }
-            opening = Opening{lumetta::parentPath(path), std::string(lumetta::lastName(path))};
-            if (!isBusy() && Dir1->path() == opening->folder && File1->path() == opening->folder)
-                finishOpening();
-            else
-                settleOn(opening->folder, {}, true);
-        });
-    });
+        reply.post([finish, kind = std::move(kind), logo] { finish(kind, logo); });
+    };
+    const auto refused = [finish](const lumetta::Failure &failure) { finish(failure, true); };
+    inspections->start(path, lumetta::Subject::File, work, refused);
 }
 
 void Form1::finishOpening()

@@ -21,14 +21,11 @@ void ScanRunner::start(const std::string &directory, lumetta::DirectoryScan::Sel
     running = true;
     // The work touches nothing of this object on its own thread; `this` only
     // rides along to the posts, which run here.
-    runner.start([this, directory, select, patterns](const RequestRunner::Reply &reply) {
+    const auto refused = [this](const lumetta::Failure &failure) { openFailed(failure); };
+    const auto work = [this, directory, select, patterns](const RequestRunner::Reply &reply) {
         auto scan = std::make_unique<lumetta::DirectoryScan>(directory, select, patterns);
         if (!scan->ok()) {
-            reply.post([this, failure = scan->failure()] {
-                problem = failure;
-                running = false;
-                emit opened(false);
-            });
+            reply.post([this, failure = scan->failure()] { openFailed(failure); });
             return;
         }
         reply.post([this] { emit opened(true); });
@@ -52,7 +49,15 @@ void ScanRunner::start(const std::string &directory, lumetta::DirectoryScan::Sel
             names = std::move(read).value();
             emit finished(true);
         });
-    });
+    };
+    runner.start(directory, lumetta::Subject::Folder, work, refused);
+}
+
+void ScanRunner::openFailed(const lumetta::Failure &failure)
+{
+    problem = failure;
+    running = false;
+    emit opened(false);
 }
 
 void ScanRunner::cancel()

@@ -38,6 +38,8 @@ signals:
     void finished(bool ok);
 
 private:
+    void openFailed(const lumetta::Failure &failure);
+
     std::optional<lumetta::Failure> problem;
     std::vector<std::string> names;
     bool running = false;

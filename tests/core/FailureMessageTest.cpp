@@ -62,6 +62,10 @@ TEST(FailureMessage, EachKindAndActionReadsAsTheUserIsTold)
         {Action::ReadLogo,
          {FailureKind::ZeroSize, Subject::File, 0, "/l/z.ngg"},
          "Impossibile leggere il logo \"/l/z.ngg\": il logo ha larghezza o altezza zero."},
+        {Action::OpenFolder,
+         {FailureKind::NoThread, Subject::Folder, 0, "/mnt/nfs"},
+         "Impossibile aprire la cartella \"/mnt/nfs\": il sistema non può avviare un'altra "
+         "lettura."},
         {Action::ReadLogo, lumetta::systemFailure(ENOENT, Subject::File, "/l/gone.nol"),
          "Impossibile leggere il logo \"/l/gone.nol\": il file non esiste."},
         {Action::ReadLogo, lumetta::systemFailure(EACCES, Subject::File, "/l/locked.nol"),

@@ -77,6 +77,31 @@ TEST(MountTable, KeepsTheFileSystemsAPersonWouldPick)
         << "an overlay root is still the root; file binds are left to the directory check";
 }
 
+TEST(MountTable, APathIsOnTheDeepestMountThatHoldsItByNameWhateverItsKind)
+{
+    // None of these mount points exists here: only the table is read.
+    struct Case
+    {
+        std::string path;
+        std::string mountPoint;
+    };
+    for (const Case &c : {
+             Case{"/", "/"},
+             Case{"/etc/fstab", "/"},
+             Case{"/home/ann/a.nol", "/home"},
+             Case{"/homes/a.nol", "/"},
+             Case{"/tmp/logos/a.nol", "/tmp"},
+             Case{"/run/user/1000/gvfs/smb/a.nol", "/run/user/1000/gvfs"},
+             Case{"/run/user/1000/a.nol", "/run"},
+             Case{"/media/ann/My Disk/DCIM", "/media/ann/My Disk"},
+             Case{"/media/ann/My", "/"},
+             Case{"/mnt/remote", "/mnt/remote"},
+             Case{"logos/a.nol", ""},
+         })
+        EXPECT_EQ(lumetta::mountPointOf(kDesktop, c.path), c.mountPoint) << c.path;
+    EXPECT_EQ(lumetta::mountPointOf("", "/etc"), "") << "an unreadable table holds nothing";
+}
+
 TEST(MountTable, UndoesTheEscapesOfLabels)
 {
     EXPECT_EQ(lumetta::unescapeLabel("My\\x20Disk"), "My Disk");

@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -345,6 +348,28 @@ TEST_F(HostileFiles, AFileThatCannotBeReadGivesAMessage)
     showFolder(dir.native());
     click("locked.nol", message("accesso negato"));
     EXPECT_GE(rowOf("locked.nol"), 0) << "it is still there";
+}
+
+TEST_F(HostileFiles, AClickWhenTheSystemGivesNoThreadGivesAMessageAndReadsNothing)
+{
+    // Root is never refused a thread.
+    if (::geteuid() == 0) {
+        if (!rerunAsNobody(
+                "HostileFiles.AClickWhenTheSystemGivesNoThreadGivesAMessageAndReadsNothing"))
+            GTEST_SKIP() << "setpriv is needed to run this case as an unprivileged user";
+        return;
+    }
+    dir.write("a.nol", kLogo);
+    showFolder(dir.native());
+    rlimit tasks = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NPROC, &tasks), 0);
+    const rlimit unlimited = tasks;
+    // This user's tasks, this process's own among them, are already as many.
+    tasks.rlim_cur = 1;
+    ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &tasks), 0) << std::strerror(errno);
+    click("a.nol", message("il sistema non può avviare un'altra lettura"));
+    ASSERT_EQ(::setrlimit(RLIMIT_NPROC, &unlimited), 0) << std::strerror(errno);
+    EXPECT_GE(rowOf("a.nol"), 0) << "it is still there";
 }
 
 TEST(HostileStart, AStartFolderThatCannotBeReadIsReportedAndTheListsShowItsParent)

@@ -1,10 +1,11 @@
 // File systems that hang, mounted by the test in a mount namespace of its own,
 // under the real Form1: while a read or a listing waits, the window keeps
 // answering and shows that it waits, and what it waited for is shown when it
-// comes, unless something newer came first; closing the window ends the
-// program whatever still waits; a hung drive holds up neither the start nor
-// the drive list; and a folder shown in the lists does not keep its mount
-// busy.
+// comes, unless something newer came first; a hundred clicks on a hung file
+// hold no more than a few threads, and other mounts go on; closing the
+// window ends the program whatever still waits; a hung drive holds up
+// neither the start nor the drive list; and a folder shown in the lists does
+// not keep its mount busy.
 
 #include "DriveList.h"
 #include "GatedFileSystem.h"
@@ -42,6 +43,16 @@ constexpr int kWaitMs = 20000;
 
 const std::string kLogoA = withCell(logoLine('0'), 1, 1, '1');
 const std::string kLogoB = withCell(logoLine('0'), 2, 1, '1');
+const std::string kLogoC = withCell(logoLine('0'), 3, 1, '1');
+
+// The threads waiting on one mount that the window may hold at most.
+constexpr int kThreadsPerMount = 4;
+
+int threadCount()
+{
+    const fs::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
 
 // A timer on the event loop and the longest it went without firing: a window
 // that answers keeps it firing.
@@ -214,6 +225,58 @@ TEST_F(HungFileSystem, ANewerClickWinsOverAnOlderOneStillWaitingItsPictureAndIts
         EXPECT_EQ(form->picture1()->raster(), newer);
         EXPECT_TRUE(openMessages().isEmpty());
     }
+}
+
+TEST_F(HungFileSystem, AHundredClicksOnAHungFileHoldAFewThreadsAndOtherMountsGoOnMeanwhile)
+{
+    files->addFile("slow.nol", kLogoA);
+    files->addFile("last.nol", kLogoC);
+    const std::string key = dir.makeDirectory("key").string();
+    ASSERT_EQ(::mount("lumetta-key", key.c_str(), "tmpfs", 0, "size=1m"), 0)
+        << std::strerror(errno);
+    const std::unique_ptr<const std::string, void (*)(const std::string *)> unmount(
+        &key, [](const std::string *p) { ::umount2(p->c_str(), MNT_DETACH); });
+    std::ofstream(fs::path(key) / "b.nol") << kLogoB;
+    showForm(mountPoint);
+    files->close(Operation::Reading, "slow.nol");
+    const int before = threadCount();
+
+    LoopProbe probe;
+    for (int click = 0; click < 100; ++click)
+        clickFile("slow.nol");
+    ASSERT_TRUE(waitUntil(
+        [&] { return files->waiting(Operation::Reading, "slow.nol") >= kThreadsPerMount; }));
+    QTest::qWait(200);
+    EXPECT_EQ(files->waiting(Operation::Reading, "slow.nol"), kThreadsPerMount);
+    // The file system's threads are this process's too: one for each read it
+    // holds, and one more to take the next call.
+    const int during = threadCount();
+    EXPECT_LE(during - before, 2 * kThreadsPerMount + 1);
+    EXPECT_LT(probe.longestGapMs(), kAnsweringMs) << "the window stopped answering";
+
+    // Another mount reads at once, however full the hung one is.
+    form->loadLogo(key, "b.nol");
+    ASSERT_TRUE(waitUntil([&] { return form->viewer().text1() == kLogoB; }));
+    EXPECT_EQ(shownCell(*form, 2, 1), qtColour(rgb(0, 0, 0)));
+
+    // The hung mount's newest request waits for a thread there, and only it.
+    clickFile("slow.nol");
+    clickFile("last.nol");
+    QTest::qWait(200);
+    EXPECT_EQ(files->passed(Operation::Reading, "last.nol"), 0);
+    EXPECT_EQ(form->viewer().text1(), kLogoB);
+    EXPECT_TRUE(form->isBusy());
+
+    files->open(Operation::Reading, "slow.nol");
+    ASSERT_TRUE(waitUntil([&] { return !form->isBusy(); }));
+    EXPECT_EQ(form->viewer().text1(), kLogoC);
+    EXPECT_EQ(shownCell(*form, 3, 1), qtColour(rgb(0, 0, 0)));
+    EXPECT_EQ(files->passed(Operation::Reading, "slow.nol"), kThreadsPerMount);
+    EXPECT_EQ(files->passed(Operation::Reading, "last.nol"), 1);
+    EXPECT_TRUE(openMessages().isEmpty());
+    // The window's threads end; the file system keeps its idle ones.
+    EXPECT_TRUE(waitUntil([&] { return threadCount() <= during - kThreadsPerMount; }))
+        << threadCount() << " threads, " << during << " while the reads hung";
 }
 
 TEST_F(HungFileSystem, AListingThatHangsLeavesTheWindowAnsweringAndTheListsFillWhenItComes)

@@ -1,0 +1,16 @@
+#include "FilePrefix.h"
+#include "MountOf.h"
+#include "MountTable.h"
+
+#include <limits>
+
+namespace lumetta {
+
+std::string mountOf(std::string_view path)
+{
+    const Result<std::string> table =
+        readFilePrefix("/proc/self/mountinfo", std::numeric_limits<std::size_t>::max());
+    return mountPointOf(table.ok() ? std::string_view(table.value()) : std::string_view(), path);
+}
+
+} // namespace lumetta
