@@ -1,0 +1,71 @@
+#include "NslReader.h"
+
+namespace lumetta {
+namespace {
+
+constexpr std::size_t kChunkHeaderLength = 6;
+// Logo suites write up to three chunks before the picture; a few more pass.
+constexpr int kChunksBeforePicture = 7;
+
+struct Screen
+{
+    std::size_t length;
+    int width;
+    int height;
+};
+
+constexpr Screen kScreens[] = {{504, 84, 48}, {768, 96, 60}, {864, 96, 65}};
+
+Frame columnCells(std::string_view bits, int width, int height)
+{
+    Frame cells;
+    cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto byte = static_cast<unsigned char>(
+                bits[static_cast<std::size_t>(y / 8) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)]);
+            cells.push_back((byte >> (y % 8)) & 1 ? CellValue::Set : CellValue::Clear);
+        }
+    return cells;
+}
+
+PictureParse startUpPicture(std::size_t length, std::string_view bits)
+{
+    for (const Screen &screen : kScreens)
+        if (screen.length == length) {
+            Picture picture{PictureFormat::Nsl, PictureKind::StartUpLogo, screen.width,
+                            screen.height, {}};
+            picture.frames.push_back(columnCells(bits, screen.width, screen.height));
+            return picture;
+        }
+    return Failure{FailureKind::Malformed};
+}
+
+} // namespace
+
+PictureParse parseNsl(std::string_view bytes)
+{
+    // Until its NSLD is found, whatever ends the file means there is none.
+    constexpr FailureKind kNoPicture = FailureKind::NoStartUpPicture;
+    // FORM's own length is not needed: the chunks follow its header.
+    std::size_t at = kChunkHeaderLength;
+    for (int chunk = 0; chunk <= kChunksBeforePicture; ++chunk) {
+        if (bytes.size() < at + kChunkHeaderLength)
+            return MoreBytes{at + kChunkHeaderLength, kNoPicture};
+        const std::string_view name = bytes.substr(at, 4);
+        const std::size_t length =
+            static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 4])) << 8 |
+            static_cast<unsigned char>(bytes[at + 5]);
+        at += kChunkHeaderLength;
+        if (name == "NSLD") {
+            if (bytes.size() < at + length)
+                return MoreBytes{at + length, FailureKind::Truncated};
+            return startUpPicture(length, bytes.substr(at, length));
+        }
+        at += length;
+    }
+    return Failure{kNoPicture};
+}
+
+} // namespace lumetta
