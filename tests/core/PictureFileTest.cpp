@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "Drawing.h"
+#include "PictureFiles.h"
 #include "FailureTextOf.h"
 #include "LogoFile.h"
 #include "LogoLine.h"
@@ -19,50 +20,6 @@ using lumetta::PictureFormat;
 using lumetta::PictureKind;
 
 namespace {
-
-std::string byte(int value)
-{
-    return std::string(1, static_cast<char>(value));
-}
-
-std::string bigEndian16(std::size_t value)
-{
-    return byte(static_cast<int>(value >> 8)) + byte(static_cast<int>(value & 0xFF));
-}
-
-// The layouts as the formats' descriptions give them.
-std::string nlm(int kind, const std::vector<Drawing> &frames)
-{
-    std::string bytes = "NLM " + byte(1) + byte(kind) + byte(static_cast<int>(frames.size()) - 1) +
-                        byte(frames[0].width) + byte(frames[0].height) + byte(1);
-    for (const Drawing &frame : frames)
-        bytes += frame.paddedRows();
-    return bytes;
-}
-
-std::string npm(const std::string &text, const Drawing &drawing)
-{
-    return std::string("NPM\0", 4) + byte(static_cast<int>(text.size())) + byte(0) + text +
-           byte(drawing.width) + byte(drawing.height) + byte(1) + byte(1) + byte(0) +
-           drawing.paddedRows();
-}
-
-std::string otb(const Drawing &drawing, bool padded)
-{
-    return byte(0) + byte(drawing.width) + byte(drawing.height) + byte(1) +
-           (padded ? drawing.paddedRows() : drawing.unpaddedRows());
-}
-
-std::string chunk(const std::string &name, const std::string &data)
-{
-    return name + bigEndian16(data.size()) + data;
-}
-
-std::string nsl(const std::string &pictureData, const std::string &before = {})
-{
-    const std::string chunks = before + chunk("NSLD", pictureData);
-    return "FORM" + bigEndian16(chunks.size()) + chunks;
-}
 
 Picture readOk(const std::filesystem::path &path)
 {
