@@ -10,8 +10,15 @@ set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR" >&2; exit 2; }
 cmake=$1 build=$2 source=$3
 id=org.lumetta.Lumetta
-operator=application/x-nokia-operator-logo
-group=application/x-nokia-group-graphic
+operator=image/x-nokia-operator-logo
+group=image/x-nokia-group-graphic
+manager=image/x-nokia-logo-manager
+startup=image/x-nokia-startup-logo
+message=image/x-nokia-picture-message
+bitmap=image/x-nokia-ota-bitmap
+all_types=("$operator" "$group" "$manager" "$startup" "$message" "$bitmap")
+# What the window draws; the thumbnailer takes every type.
+window_types=("$operator" "$group" "$manager" "$bitmap")
 
 tmp=$(mktemp -d)
 xvfb=
@@ -68,18 +75,28 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate f
 appstreamcli validate --no-net "$metainfo" >"$tmp/appstream.txt" 2>&1 ||
     fail "appstreamcli validate: $(cat "$tmp/appstream.txt")"
 
-# One id and one pair of types, the same in every file.
+# One id, and the same types in every file: the package defines them all,
+# the thumbnailer takes them all, the entry and the metainfo those the window
+# draws.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "lumetta %f" ] || fail "Exec is '$(entry Exec)'"
 [ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)'"
-types=$(printf '%s\n' "$operator" "$group" | sort)
-[ "$(entry MimeType | sorted)" = "$types" ] || fail "the entry's MimeType is '$(entry MimeType)'"
+types=$(printf '%s\n' "${all_types[@]}" | sort)
+drawn=$(printf '%s\n' "${window_types[@]}" | sort)
+[ "$(entry MimeType | sorted)" = "$drawn" ] || fail "the entry's MimeType is '$(entry MimeType)'"
 [ "$(grep -o 'mime-type type="[^"]*"' "$package" | cut -d'"' -f2 | sort)" = "$types" ] ||
-    fail "the MIME package does not define exactly the two types"
-[ "$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo" | sort)" = "$types" ] ||
-    fail "the metainfo does not provide exactly the two types"
+    fail "the MIME package does not define exactly the six types"
+[ "$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$metainfo" | sort)" = "$drawn" ] ||
+    fail "the metainfo does not provide exactly the types the window draws"
 [ "$(sed -n 's/^MimeType=//p' "$root/share/thumbnailers/$id.thumbnailer" | sorted)" = "$types" ] ||
-    fail "the thumbnailer entry does not take exactly the two types"
+    fail "the thumbnailer entry does not take exactly the six types"
+# None of the names or globs is the system's own already.
+for type in "${all_types[@]}" application/x-nokia-operator-logo application/x-nokia-group-graphic; do
+    ! grep -qx "$type" /usr/share/mime/types || fail "the system already defines $type"
+done
+for glob in nol ngg nlm nsl npm otb; do
+    ! grep -qi ":\*\.$glob\$" /usr/share/mime/globs2 || fail "the system already has a type for *.$glob"
+done
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $id.desktop"
@@ -96,7 +113,26 @@ rsvg-convert -w 64 -h 64 -o "$tmp/scalable.png" "$root/share/icons/hicolor/scala
 update-mime-database "$root/share/mime" >"$tmp/mime.txt" 2>&1 ||
     fail "update-mime-database: $(cat "$tmp/mime.txt")"
 mkdir -p "$tmp/files" "$tmp/home"
-printf 'NOL\0\1\1' >"$tmp/files/near.dat"
+# The first releases' names lead to the new ones.
+for old in operator-logo group-graphic; do
+    grep -qx "application/x-nokia-$old image/x-nokia-$old" "$root/share/mime/aliases" ||
+        fail "application/x-nokia-$old is not an alias of image/x-nokia-$old"
+done
+# One small file of each format, under its own name and under another.
+files=$tmp/files
+printf 'NOL\0\1\1' >"$files/near.dat"
+printf 'NLM \1\0\0\1\1\1\200' | tee "$files/logo.nlm" "$files/LOGO.NLM" >"$files/nlm.dat"
+printf 'FORM\0\10NSLD\0\2\1\2' | tee "$files/start.nsl" "$files/Start.Nsl" >"$files/nsl.dat"
+# The picture after other chunks, as logo suites write it.
+printf 'FORM\0\32VERS\0\0031.0MODL\0\002N6NSLD\0\0' >"$files/chunks.dat"
+printf 'NPM\0\2\0hi\1\1\1\1\0\200' | tee "$files/card.npm" "$files/CARD.NPM" >"$files/npm.dat"
+printf '\0\1\1\1\200' | tee "$files/bits.otb" "$files/BITS.OTB" >"$files/otb.dat"
+# Common files that begin alike: an IFF picture (FORM, no NSLD), a text that
+# starts with a logo's three letters.
+printf 'FORM\0\0\0\44ILBMBMHD\0\0\0\24\0\1\0\1\0\0\0\0\1\0\0\0\0\0\1\1\0\1\0\1' |
+    tee "$files/picture.iff" >"$files/picture.dat"
+printf 'NOL is the operator logo format.\n' >"$files/notes.txt"
+printf 'NOL\n' >"$files/nol.txt"
 typeof() {
     XDG_DATA_HOME=$tmp/home XDG_DATA_DIRS=$root/share:/usr/share GIO_USE_VFS=local \
         gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
@@ -106,7 +142,7 @@ while read -r name sample expected; do
     [ "$sample" = - ] || cp "$source/samples/$sample" "$tmp/files/$name"
     got=$(typeof "$tmp/files/$name")
     if [ "$expected" = - ]; then
-        case $got in "$operator" | "$group") fail "$name is taken for $got" ;; esac
+        case " ${all_types[*]} " in *" $got "*) fail "$name is taken for $got" ;; esac
     else
         [ "$got" = "$expected" ] || fail "$name ($sample) is $got, not $expected"
     fi
@@ -120,6 +156,23 @@ amici.dat amici.ngg $group
 ONDE.NOL onde.nol $operator
 Cuore.Ngg cuore.ngg $group
 near.dat - -
+logo.nlm - $manager
+LOGO.NLM - $manager
+nlm.dat - $manager
+start.nsl - $startup
+Start.Nsl - $startup
+nsl.dat - $startup
+chunks.dat - $startup
+card.npm - $message
+CARD.NPM - $message
+npm.dat - $message
+bits.otb - $bitmap
+BITS.OTB - $bitmap
+otb.dat - -
+picture.iff - -
+picture.dat - -
+notes.txt - -
+nol.txt - -
 EOF
 # The cases above mean what they say only if the samples have these layouts.
 for binary in faro.nol amici.ngg; do
@@ -136,7 +189,7 @@ direct=$tmp/direct
 "$cmake" --install "$build" --prefix "$direct" >/dev/null 2>&1
 [ -s "$direct/share/mime/mime.cache" ] || fail "no MIME cache after a direct install"
 [ -s "$direct/share/icons/hicolor/icon-theme.cache" ] || fail "no icon cache after a direct install"
-for type in $operator $group; do
+for type in "${window_types[@]}"; do
     grep -q "^$type=$id.desktop;" "$direct/share/applications/mimeinfo.cache" ||
         fail "mimeinfo.cache does not give $type to $id.desktop"
 done
