@@ -2,6 +2,7 @@
 
 #include "LogoContainer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -27,11 +28,14 @@ std::string networkCodeOf(std::string_view bytes)
 
 Picture logoPicture(std::string line, PictureFormat format, std::string_view bytes)
 {
-    Frame cells;
-    cells.reserve(std::size_t{kLogoColumns} * kLogoRows);
-    for (int row = 1; row <= kLogoRows; ++row)
-        for (int column = 1; column <= kLogoColumns; ++column)
-            cells.push_back(cellValue(line, column, row));
+    // The cells follow the lead in row order, as cellValue reads them.
+    Frame cells(std::size_t{kLogoColumns} * kLogoRows, CellValue::None);
+    const std::string_view held =
+        std::string_view(line).substr(std::min(line.size(), kLogoLeadLength));
+    for (std::size_t i = 0; i < cells.size() && i < held.size(); ++i)
+        cells[i] = held[i] == '1'   ? CellValue::Set
+                   : held[i] == '0' ? CellValue::Clear
+                                    : CellValue::None;
     Picture picture{format,
                     format == PictureFormat::Nol ? PictureKind::OperatorLogo
                                                  : PictureKind::CallerGroupLogo,

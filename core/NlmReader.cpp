@@ -33,7 +33,7 @@ PictureParse parseNlm(std::string_view bytes)
     const std::size_t needed = kHeaderLength + frames * frameLength;
     if (bytes.size() < needed)
         return MoreBytes{needed, bytes.size() == kHeaderLength ? FailureKind::NoFrames
-                                                                : FailureKind::Truncated};
+                                                               : FailureKind::Truncated};
 
     Picture picture{PictureFormat::Nlm, kKinds[kind], width, height, {}};
     picture.frames.reserve(frames);

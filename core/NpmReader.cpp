@@ -26,10 +26,11 @@ PictureParse parseNpm(std::string_view bytes)
     if (width == 0 || height == 0)
         return Failure{FailureKind::ZeroSize};
 
-    const std::size_t needed = headerLength + paddedRowBytes(width) * static_cast<std::size_t>(height);
+    const std::size_t needed =
+        headerLength + paddedRowBytes(width) * static_cast<std::size_t>(height);
     if (bytes.size() < needed)
         return MoreBytes{needed, bytes.size() == headerLength ? FailureKind::NoFrames
-                                                               : FailureKind::Truncated};
+                                                              : FailureKind::Truncated};
     Picture picture{PictureFormat::Npm, PictureKind::PictureImage, width, height, {}};
     picture.frames.push_back(paddedRows(bytes.substr(headerLength), width, height));
     picture.text = std::string(bytes.substr(kTextAt, textLength));

@@ -1,5 +1,7 @@
 #include "NslReader.h"
 
+#include "PackedCells.h"
+
 namespace lumetta {
 namespace {
 
@@ -18,15 +20,17 @@ constexpr Screen kScreens[] = {{504, 84, 48}, {768, 96, 60}, {864, 96, 65}};
 
 Frame columnCells(std::string_view bits, int width, int height)
 {
-    Frame cells;
-    cells.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const auto byte = static_cast<unsigned char>(
-                bits[static_cast<std::size_t>(y / 8) * static_cast<std::size_t>(width) +
-                     static_cast<std::size_t>(x)]);
-            cells.push_back((byte >> (y % 8)) & 1 ? CellValue::Set : CellValue::Clear);
-        }
+    const auto columns = static_cast<std::size_t>(width);
+    const auto rows = static_cast<std::size_t>(height);
+    Frame cells(columns * rows);
+    // Row by row, so that both the bytes and the cells are taken in order.
+    for (std::size_t y = 0; y < rows; ++y) {
+        const auto *band = reinterpret_cast<const unsigned char *>(bits.data()) + y / 8 * columns;
+        CellValue *row = cells.data() + y * columns;
+        const auto mask = static_cast<unsigned char>(1u << y % 8);
+        for (std::size_t x = 0; x < columns; ++x)
+            row[x] = (band[x] & mask) != 0 ? CellValue::Set : CellValue::Clear;
+    }
     return cells;
 }
 
@@ -34,8 +38,8 @@ PictureParse startUpPicture(std::size_t length, std::string_view bits)
 {
     for (const Screen &screen : kScreens)
         if (screen.length == length) {
-            Picture picture{PictureFormat::Nsl, PictureKind::StartUpLogo, screen.width,
-                            screen.height, {}};
+            Picture picture{
+                PictureFormat::Nsl, PictureKind::StartUpLogo, screen.width, screen.height, {}};
             picture.frames.push_back(columnCells(bits, screen.width, screen.height));
             return picture;
         }

@@ -23,7 +23,8 @@ PictureParse parseOtb(std::string_view bytes)
         return Failure{FailureKind::ZeroSize};
 
     const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    const std::size_t padded = kHeaderLength + paddedRowBytes(width) * static_cast<std::size_t>(height);
+    const std::size_t padded =
+        kHeaderLength + paddedRowBytes(width) * static_cast<std::size_t>(height);
     const std::size_t unpadded = kHeaderLength + (cells + 7) / 8;
     const std::string_view bits = bytes.substr(kHeaderLength);
     Picture picture{PictureFormat::Otb, PictureKind::Unstated, width, height, {}};
@@ -35,7 +36,7 @@ PictureParse parseOtb(std::string_view bytes)
         picture.frames.push_back(packedCells(bits, width, height, static_cast<std::size_t>(width)));
     else
         return MoreBytes{padded, bytes.size() == kHeaderLength ? FailureKind::NoFrames
-                                                                : FailureKind::Truncated};
+                                                               : FailureKind::Truncated};
     return picture;
 }
 

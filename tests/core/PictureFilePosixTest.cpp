@@ -1,6 +1,5 @@
-#include "PictureFile.h"
-
 #include "FailureTextOf.h"
+#include "PictureFile.h"
 #include "TempDirectory.h"
 
 #include <filesystem>
@@ -50,13 +49,12 @@ TEST(ReadPicture, AHugeFileIsReadOnlyAsFarAsItsHeaderDeclares)
         // 256 frames of 255 x 255: the largest picture a logo manager file holds.
         {"frames.nlm", std::string("NLM \1\0\xFF\xFF\xFF\1", 10), true, 10 + 256 * 32 * 255},
         {"small.nlm", std::string("NLM \1\0\0\x48\x0E\1", 10), true, 10 + 9 * 14},
-        {"big.npm", std::string("NPM\0\xFF\0", 6) + std::string(255, 'a') + "\xFF\xFF\1\1\0",
-         true, 11 + 255 + 32 * 255},
+        {"big.npm", std::string("NPM\0\xFF\0", 6) + std::string(255, 'a') + "\xFF\xFF\1\1\0", true,
+         11 + 255 + 32 * 255},
         {"big.otb", std::string("\0\xFF\xFF\1", 4), true, 4 + 32 * 255},
         {"start.nsl", "FORM" + chunk("", 0).substr(0, 2) + chunk("NSLD", 504), true, 12 + 504},
         // Seven chunks of 64 KiB before an eighth that is no picture.
-        {"chunks.nsl",
-         "FORM" + chunk("", 0).substr(0, 2) + chunk("VERS", 0xFFFF), false,
+        {"chunks.nsl", "FORM" + chunk("", 0).substr(0, 2) + chunk("VERS", 0xFFFF), false,
          6 + 8 * (6 + 0xFFFF)},
         {"text.nol", std::string(1019, '1'), true, 1028},
     };

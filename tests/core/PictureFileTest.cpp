@@ -1,10 +1,10 @@
 #include "PictureFile.h"
 
 #include "Drawing.h"
-#include "PictureFiles.h"
 #include "FailureTextOf.h"
 #include "LogoFile.h"
 #include "LogoLine.h"
+#include "PictureFiles.h"
 #include "RealExample.h"
 #include "TempDirectory.h"
 
@@ -56,18 +56,39 @@ TEST(ReadPicture, EachFormatsLayoutGivesItsCellsItsSizeAndWhatTheFileSays)
         {"operator.nlm", nlm(0, {small}), PictureFormat::Nlm, PictureKind::OperatorLogo, {&small}},
         {"group.nlm", nlm(1, {small}), PictureFormat::Nlm, PictureKind::CallerGroupLogo, {&small}},
         {"start.nlm", nlm(2, {start}), PictureFormat::Nlm, PictureKind::StartUpLogo, {&start}},
-        {"picture.nlm", nlm(3, {message}), PictureFormat::Nlm, PictureKind::PictureImage, {&message}},
-        {"two.nlm", nlm(1, {small, other}), PictureFormat::Nlm, PictureKind::CallerGroupLogo,
+        {"picture.nlm",
+         nlm(3, {message}),
+         PictureFormat::Nlm,
+         PictureKind::PictureImage,
+         {&message}},
+        {"two.nlm",
+         nlm(1, {small, other}),
+         PictureFormat::Nlm,
+         PictureKind::CallerGroupLogo,
          {&small, &other}},
         {"ragged.nlm", nlm(0, {ragged}), PictureFormat::Nlm, PictureKind::OperatorLogo, {&ragged}},
         {"start.nsl", nsl(start.columns()), PictureFormat::Nsl, PictureKind::StartUpLogo, {&start}},
         {"after-chunks.nsl",
          nsl(start.columns(), chunk("VERS", "1.0") + chunk("MODL", "NSE-3") + chunk("COMM", "1")),
-         PictureFormat::Nsl, PictureKind::StartUpLogo, {&start}},
-        {"six-ten.nsl", nsl(wide60.columns()), PictureFormat::Nsl, PictureKind::StartUpLogo, {&wide60}},
-        {"seven.nsl", nsl(wide65.columns()), PictureFormat::Nsl, PictureKind::StartUpLogo, {&wide65}},
-        {"message.npm", npm("Ciao a tutti", message), PictureFormat::Npm, PictureKind::PictureImage,
-         {&message}, "Ciao a tutti"},
+         PictureFormat::Nsl,
+         PictureKind::StartUpLogo,
+         {&start}},
+        {"six-ten.nsl",
+         nsl(wide60.columns()),
+         PictureFormat::Nsl,
+         PictureKind::StartUpLogo,
+         {&wide60}},
+        {"seven.nsl",
+         nsl(wide65.columns()),
+         PictureFormat::Nsl,
+         PictureKind::StartUpLogo,
+         {&wide65}},
+        {"message.npm",
+         npm("Ciao a tutti", message),
+         PictureFormat::Npm,
+         PictureKind::PictureImage,
+         {&message},
+         "Ciao a tutti"},
         {"silent.npm", npm("", ragged), PictureFormat::Npm, PictureKind::PictureImage, {&ragged}},
         {"padded.otb", otb(ragged, true), PictureFormat::Otb, PictureKind::Unstated, {&ragged}},
         {"unpadded.otb", otb(ragged, false), PictureFormat::Otb, PictureKind::Unstated, {&ragged}},
@@ -97,9 +118,10 @@ TEST(ReadPicture, BitsLandWhereTheLayoutsPutThem)
     // and the readers got wrong alike still shows.
     const TempDirectory dir;
     // NLM 10 x 2: row 0 is 0x80 0x40 (cells 0 and 9), row 1 is 0x01 0x00 (cell 7).
-    const Picture nlmPicture = readOk(
-        dir.write("bits.nlm", std::string("NLM \1\0\0\x0A\x02\1\x80\x40\x01\x00", 14)));
-    // NSL: byte 0 bit 0 is (0, 0); byte 84 + 3 bit 7 is (3, 15); byte 5 x 84 + 83 bit 7 is (83, 47).
+    const Picture nlmPicture =
+        readOk(dir.write("bits.nlm", std::string("NLM \1\0\0\x0A\x02\1\x80\x40\x01\x00", 14)));
+    // NSL: byte 0 bit 0 is (0, 0); byte 84 + 3 bit 7 is (3, 15); byte 5 x 84 + 83 bit 7 is (83,
+    // 47).
     std::string columns(504, '\0');
     columns[0] = 1;
     columns[84 + 3] = static_cast<char>(0x80);
@@ -271,8 +293,7 @@ TEST(ReadPicture, OperatorAndCallerGroupLogosKeepTheViewersLineAndCells)
 TEST(ReadPicture, AnOperatorLogosContainerGivesItsNetworkCode)
 {
     // gnokii.nol holds E6 00 01 00: country 230, network 1.
-    const Picture real =
-        readOk(std::filesystem::path(kRealExampleDirectory) / kRealExampleName);
+    const Picture real = readOk(std::filesystem::path(kRealExampleDirectory) / kRealExampleName);
     EXPECT_EQ(real.networkCode, "230 01");
     EXPECT_EQ(real.frames.size(), 1u);
 

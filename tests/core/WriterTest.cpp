@@ -2,10 +2,9 @@
 // Debian (gammu, netpbm's pbmtonokia, ImageMagick), from small pictures drawn
 // here, read back by the core cell for cell.
 
-#include "PictureFile.h"
-
 #include "Drawing.h"
 #include "FailureTextOf.h"
+#include "PictureFile.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
 
@@ -27,7 +26,8 @@ const std::string kPbmToNokia = LUMETTA_PBMTONOKIA;
 const std::string kConvert = LUMETTA_CONVERT;
 
 // A 12 x 5 face, a width that is no multiple of 8, and a full operator logo.
-const Drawing kFace{12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
+const Drawing kFace{
+    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
 const Drawing kRagged = Drawing::random(9, 7, 21);
 const Drawing kFull = Drawing::random(72, 14, 22);
 const Drawing *const kDrawings[] = {&kFace, &kRagged, &kFull};
@@ -134,17 +134,17 @@ TEST_F(Writers, GammusLogoManagerFilesOfEachKindAndItsStartUpLogos)
         EXPECT_EQ(startUp.kind, PictureKind::StartUpLogo);
         ASSERT_EQ(startUp.width, 84);
         ASSERT_EQ(startUp.height, 48);
-        EXPECT_EQ(wrongCells(startUp, 0, *drawing, (84 - drawing->width) / 2,
-                             (48 - drawing->height) / 2),
-                  "");
+        EXPECT_EQ(
+            wrongCells(startUp, 0, *drawing, (84 - drawing->width) / 2, (48 - drawing->height) / 2),
+            "");
 
         for (const char *extension : {".nol", ".ngg"}) {
             SCOPED_TRACE(extension);
             const std::string logoFile = path(stem + extension);
             run({kGammu, "copybitmap", bmp, logoFile});
             const Picture logo = read(logoFile);
-            EXPECT_EQ(logo.format, extension == std::string(".nol") ? PictureFormat::Nol
-                                                                    : PictureFormat::Ngg);
+            EXPECT_EQ(logo.format,
+                      extension == std::string(".nol") ? PictureFormat::Nol : PictureFormat::Ngg);
             EXPECT_EQ(wrongLogoCells(logo, *drawing), "");
         }
     }

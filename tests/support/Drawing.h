@@ -16,7 +16,10 @@ struct Drawing
     int height;
     std::vector<std::string> rows;
 
-    bool set(int x, int y) const { return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#'; }
+    bool set(int x, int y) const
+    {
+        return rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#';
+    }
 
     // Cells at random, so that a cell read from a wrong place shows.
     static Drawing random(int width, int height, unsigned seed)
@@ -64,7 +67,8 @@ struct Drawing
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 if (set(x, y))
-                    bytes[static_cast<std::size_t>(y / 8 * width + x)] |= static_cast<char>(1u << (y % 8));
+                    bytes[static_cast<std::size_t>(y / 8 * width + x)] |=
+                        static_cast<char>(1u << (y % 8));
         return bytes;
     }
 
@@ -93,8 +97,8 @@ inline std::string wrongCells(const lumetta::Picture &picture, std::size_t frame
             const int px = x - dx;
             const int py = y - dy;
             const bool inside = px >= 0 && py >= 0 && px < drawing.width && py < drawing.height;
-            const auto expected = inside && drawing.set(px, py) ? lumetta::CellValue::Set
-                                                                : lumetta::CellValue::Clear;
+            const auto expected =
+                inside && drawing.set(px, py) ? lumetta::CellValue::Set : lumetta::CellValue::Clear;
             if (picture.cell(frame, x, y) != expected && ++count <= 10)
                 wrong += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
