@@ -32,6 +32,16 @@ enum class FailureKind
     // The system gave no thread to wait on the file system with: the action
     // was never tried.
     NoThread,
+    // A picture file whose header declares more picture than the bytes hold.
+    Truncated,
+    // A picture file that ends where its first picture should start.
+    NoFrames,
+    // A start-up logo file without the chunk that holds the picture.
+    NoStartUpPicture,
+    // A header value no writer of the format gives (a kind, a depth, a size).
+    Malformed,
+    // Neither a format's signature nor a name whose format needs none.
+    Unrecognised,
     // Any other refusal of the system, told by its error.
     System,
 };

@@ -17,6 +17,16 @@ std::string failureReason(const Failure &failure)
         return "il logo ha larghezza o altezza zero";
     case FailureKind::NoThread:
         return "il sistema non può avviare un'altra lettura";
+    case FailureKind::Truncated:
+        return "il file è più corto dell'immagine che dichiara";
+    case FailureKind::NoFrames:
+        return "il file non contiene nessuna immagine";
+    case FailureKind::NoStartUpPicture:
+        return "manca il blocco NSLD con l'immagine";
+    case FailureKind::Malformed:
+        return "l'intestazione contiene valori non validi";
+    case FailureKind::Unrecognised:
+        return "il contenuto non è in nessun formato di logo conosciuto";
     case FailureKind::NotFound:
     case FailureKind::NotAFolder:
     case FailureKind::System:

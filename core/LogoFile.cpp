@@ -4,8 +4,6 @@
 #include "LogoContainer.h"
 #include "LogoLine.h"
 
-#include <algorithm>
-
 namespace lumetta {
 
 std::string_view firstLine(std::string_view bytes)
@@ -15,14 +13,13 @@ std::string_view firstLine(std::string_view bytes)
     return line.substr(0, line.find('\0'));
 }
 
-// Enough for a text line and for a full-size operator logo container, so that
-// the common files are read once.
-constexpr std::size_t kFirstReadLength = std::max(
-    kLogoLineUsefulLength, kNolContainer.headerLength + std::size_t{kLogoColumns} * kLogoRows);
-
 Result<std::string> readLogoLine(const std::string &path)
 {
-    Result<std::string> prefix = readFilePrefix(path, kFirstReadLength);
+    return readLogoLine(path, readFilePrefix(path, kFirstReadLength));
+}
+
+Result<std::string> readLogoLine(const std::string &path, Result<std::string> prefix)
+{
     if (prefix.ok()) {
         // A container wider than the grid keeps cells past the first read.
         const LogoContainer *container = containerOf(prefix.value());

@@ -66,6 +66,23 @@ TEST(FailureMessage, EachKindAndActionReadsAsTheUserIsTold)
          {FailureKind::NoThread, Subject::Folder, 0, "/mnt/nfs"},
          "Impossibile aprire la cartella \"/mnt/nfs\": il sistema non può avviare un'altra "
          "lettura."},
+        {Action::ReadLogo,
+         {FailureKind::Truncated, Subject::File, 0, "/l/c.nlm"},
+         "Impossibile leggere il logo \"/l/c.nlm\": il file è più corto dell'immagine che "
+         "dichiara."},
+        {Action::ReadLogo,
+         {FailureKind::NoFrames, Subject::File, 0, "/l/f.nlm"},
+         "Impossibile leggere il logo \"/l/f.nlm\": il file non contiene nessuna immagine."},
+        {Action::ReadLogo,
+         {FailureKind::NoStartUpPicture, Subject::File, 0, "/l/s.nsl"},
+         "Impossibile leggere il logo \"/l/s.nsl\": manca il blocco NSLD con l'immagine."},
+        {Action::ReadLogo,
+         {FailureKind::Malformed, Subject::File, 0, "/l/m.otb"},
+         "Impossibile leggere il logo \"/l/m.otb\": l'intestazione contiene valori non validi."},
+        {Action::ReadLogo,
+         {FailureKind::Unrecognised, Subject::File, 0, "/l/u.txt"},
+         "Impossibile leggere il logo \"/l/u.txt\": il contenuto non è in nessun formato di logo "
+         "conosciuto."},
         {Action::ReadLogo, lumetta::systemFailure(ENOENT, Subject::File, "/l/gone.nol"),
          "Impossibile leggere il logo \"/l/gone.nol\": il file non esiste."},
         {Action::ReadLogo, lumetta::systemFailure(EACCES, Subject::File, "/l/locked.nol"),

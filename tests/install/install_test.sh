@@ -11,8 +11,15 @@ set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR" >&2; exit 2; }
 cmake=$1 build=$2 source=$3
 id=org.lumetta.Lumetta
-operator=application/x-nokia-operator-logo
-group=application/x-nokia-group-graphic
+operator=image/x-nokia-operator-logo
+group=image/x-nokia-group-graphic
+manager=image/x-nokia-logo-manager
+startup=image/x-nokia-startup-logo
+message=image/x-nokia-picture-message
+bitmap=image/x-nokia-ota-bitmap
+all_types=("$operator" "$group" "$manager" "$startup" "$message" "$bitmap")
+# What the window draws; the thumbnailer takes every type.
+window_types=("$operator" "$group" "$manager" "$bitmap")
 
 tmp=$(mktemp -d)
 xvfb=
@@ -59,6 +66,7 @@ installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
 
 desktop=$root/share/applications/$id.desktop
 metainfo=$root/share/metainfo/$id.metainfo.xml
+package=$root/share/mime/packages/$id.xml
 
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
@@ -74,7 +82,7 @@ key_value() { # FILE GROUP KEY
         within && index($0, key "=") == 1 { print substr($0, length(key) + 2) }
     ' "$1"
 }
-types=$(printf '%s\n' "$operator" "$group" | sort)
+types=$(printf '%s\n' "${all_types[@]}" | sort)
 thumbnailer=$root/share/thumbnailers/$id.thumbnailer
 declare -A checked_keys=([desktop]='' [thumbnailer]='')
 while IFS='|' read -r file section key expected; do
@@ -101,12 +109,12 @@ desktop|Desktop Entry|Icon|$id
 desktop|Desktop Entry|TryExec|lumetta
 desktop|Desktop Entry|Exec|lumetta %f
 desktop|Desktop Entry|Terminal|false
-desktop|Desktop Entry|MimeType|$operator;$group;
+desktop|Desktop Entry|MimeType|$operator;$group;$manager;$bitmap;
 desktop|Desktop Entry|Categories|Graphics;Viewer;
 desktop|Desktop Entry|StartupWMClass|Lumetta
 thumbnailer|Thumbnailer Entry|TryExec|lumetta-thumbnailer
 thumbnailer|Thumbnailer Entry|Exec|lumetta-thumbnailer -s %s %i %o
-thumbnailer|Thumbnailer Entry|MimeType|$operator;$group;
+thumbnailer|Thumbnailer Entry|MimeType|$operator;$group;$manager;$startup;$message;$bitmap;
 metainfo|||<component type="desktop-application">
 metainfo|||<id>$id</id>
 metainfo|||<metadata_license>CC0-1.0</metadata_license>
@@ -118,6 +126,8 @@ metainfo|||<launchable type="desktop-id">$id.desktop</launchable>
 metainfo|||<binary>lumetta</binary>
 metainfo|||<mediatype>$operator</mediatype>
 metainfo|||<mediatype>$group</mediatype>
+metainfo|||<mediatype>$manager</mediatype>
+metainfo|||<mediatype>$bitmap</mediatype>
 metainfo|||<category>Graphics</category>
 metainfo|||<category>Viewer</category>
 metainfo|||<content_rating type="oars-1.1"/>
@@ -129,8 +139,17 @@ for file in desktop thumbnailer; do
         grep -vxF "${checked_keys[$file]%$'\n'}" || true)
     [ -z "$unchecked" ] || fail "the $file entry holds keys no row checks: $unchecked"
 done
-for kind in mediatype category; do
-    [ "$(grep -c "<$kind>" "$metainfo")" -eq 2 ] || fail "the metainfo has other ${kind}s than the two checked"
+[ "$(grep -c "<mediatype>" "$metainfo")" -eq 4 ] || fail "the metainfo has other mediatypes than the four checked"
+[ "$(grep -c "<category>" "$metainfo")" -eq 2 ] || fail "the metainfo has other categories than the two checked"
+# The package defines the six types, none of them, nor their globs, the
+# system's own already.
+[ "$(grep -o 'mime-type type="[^"]*"' "$package" | cut -d'"' -f2 | sort)" = "$types" ] ||
+    fail "the MIME package does not define exactly the six types"
+for type in "${all_types[@]}" application/x-nokia-operator-logo application/x-nokia-group-graphic; do
+    ! grep -qx "$type" /usr/share/mime/types || fail "the system already defines $type"
+done
+for glob in nol ngg nlm nsl npm otb; do
+    ! grep -qi ":\*\.$glob\$" /usr/share/mime/globs2 || fail "the system already has a type for *.$glob"
 done
 
 # Icons: each PNG at its size; the SVG renders.
@@ -149,20 +168,55 @@ mime=$root/share/mime
 [ "$(sort "$mime/types")" = "$types" ] || fail "the MIME database's types are: $(cat "$mime/types")"
 while IFS='|' read -r where line; do
     found=$mime/$where
-    case $where in application/*) found=$found.xml ;; esac
+    case $where in image/*) found=$found.xml ;; esac
     grep -qxF "$line" <(sed 's/^ *//' "$found") || fail "$found has no line '$line'"
 done <<EOF
 globs2|50:$operator:*.nol
 globs2|50:$group:*.ngg
+globs2|50:$manager:*.nlm
+globs2|50:$startup:*.nsl
+globs2|50:$message:*.npm
+globs2|50:$bitmap:*.otb
 generic-icons|$operator:image-x-generic
 generic-icons|$group:image-x-generic
+generic-icons|$manager:image-x-generic
+generic-icons|$startup:image-x-generic
+generic-icons|$message:image-x-generic
+generic-icons|$bitmap:image-x-generic
 $operator|<comment>Nokia operator logo</comment>
 $operator|<comment xml:lang="it">Logo operatore Nokia</comment>
 $group|<comment>Nokia caller-group logo</comment>
 $group|<comment xml:lang="it">Logo di gruppo Nokia</comment>
+$manager|<comment>Nokia Logo Manager logo</comment>
+$manager|<comment xml:lang="it">Logo di Nokia Logo Manager</comment>
+$startup|<comment>Nokia start-up logo</comment>
+$startup|<comment xml:lang="it">Logo di accensione Nokia</comment>
+$message|<comment>Nokia picture message</comment>
+$message|<comment xml:lang="it">Messaggio illustrato Nokia</comment>
+$bitmap|<comment>Nokia over-the-air bitmap</comment>
+$bitmap|<comment xml:lang="it">Immagine OTA Nokia</comment>
 EOF
 mkdir -p "$tmp/files" "$tmp/home"
-printf 'NOL\0\1\1' >"$tmp/files/near.dat"
+# The first releases' names lead to the new ones.
+for old in operator-logo group-graphic; do
+    grep -qx "application/x-nokia-$old image/x-nokia-$old" "$root/share/mime/aliases" ||
+        fail "application/x-nokia-$old is not an alias of image/x-nokia-$old"
+done
+# One small file of each format, under its own name and under another.
+files=$tmp/files
+printf 'NOL\0\1\1' >"$files/near.dat"
+printf 'NLM \1\0\0\1\1\1\200' | tee "$files/logo.nlm" "$files/LOGO.NLM" >"$files/nlm.dat"
+printf 'FORM\0\10NSLD\0\2\1\2' | tee "$files/start.nsl" "$files/Start.Nsl" >"$files/nsl.dat"
+# The picture after other chunks, as logo suites write it.
+printf 'FORM\0\32VERS\0\0031.0MODL\0\002N6NSLD\0\0' >"$files/chunks.dat"
+printf 'NPM\0\2\0hi\1\1\1\1\0\200' | tee "$files/card.npm" "$files/CARD.NPM" >"$files/npm.dat"
+printf '\0\1\1\1\200' | tee "$files/bits.otb" "$files/BITS.OTB" >"$files/otb.dat"
+# Common files that begin alike: an IFF picture (FORM, no NSLD), a text that
+# starts with a logo's three letters.
+printf 'FORM\0\0\0\44ILBMBMHD\0\0\0\24\0\1\0\1\0\0\0\0\1\0\0\0\0\0\1\1\0\1\0\1' |
+    tee "$files/picture.iff" >"$files/picture.dat"
+printf 'NOL is the operator logo format.\n' >"$files/notes.txt"
+printf 'NOL\n' >"$files/nol.txt"
 typeof() {
     XDG_DATA_HOME=$tmp/home XDG_DATA_DIRS=$root/share:/usr/share GIO_USE_VFS=local \
         gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
@@ -172,7 +226,7 @@ while read -r name sample expected; do
     [ "$sample" = - ] || cp "$source/samples/$sample" "$tmp/files/$name"
     got=$(typeof "$tmp/files/$name")
     if [ "$expected" = - ]; then
-        case $got in "$operator" | "$group") fail "$name is taken for $got" ;; esac
+        case " ${all_types[*]} " in *" $got "*) fail "$name is taken for $got" ;; esac
     else
         [ "$got" = "$expected" ] || fail "$name ($sample) is $got, not $expected"
     fi
@@ -186,6 +240,23 @@ amici.dat amici.ngg $group
 ONDE.NOL onde.nol $operator
 Cuore.Ngg cuore.ngg $group
 near.dat - -
+logo.nlm - $manager
+LOGO.NLM - $manager
+nlm.dat - $manager
+start.nsl - $startup
+Start.Nsl - $startup
+nsl.dat - $startup
+chunks.dat - $startup
+card.npm - $message
+CARD.NPM - $message
+npm.dat - $message
+bits.otb - $bitmap
+BITS.OTB - $bitmap
+otb.dat - -
+picture.iff - -
+picture.dat - -
+notes.txt - -
+nol.txt - -
 EOF
 # The cases above mean what they say only if the samples have these layouts.
 for binary in faro.nol amici.ngg; do
@@ -202,7 +273,7 @@ direct=$tmp/direct
 "$cmake" --install "$build" --prefix "$direct" >/dev/null 2>&1
 [ -s "$direct/share/mime/mime.cache" ] || fail "no MIME cache after a direct install"
 [ -s "$direct/share/icons/hicolor/icon-theme.cache" ] || fail "no icon cache after a direct install"
-for type in $operator $group; do
+for type in "${window_types[@]}"; do
     grep -q "^$type=$id.desktop;" "$direct/share/applications/mimeinfo.cache" ||
         fail "mimeinfo.cache does not give $type to $id.desktop"
 done

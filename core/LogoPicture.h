@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <string>
+#include <string_view>
+
+// Operator and caller-group logos (.nol, .ngg) as pictures: the viewer's logo
+// line, from the text layout or a phone suite's container, as its 72 x 14
+// cells, so that both keep exactly the cells the viewer draws.
+
+namespace lumetta {
+
+// bytes: the file's first bytes, for the network code of an operator logo's
+// container; format: what the name or the container says.
+Picture logoPicture(std::string line, PictureFormat format, std::string_view bytes);
+
+} // namespace lumetta

@@ -1,0 +1,46 @@
+#include "NlmReader.h"
+
+#include "PackedCells.h"
+
+namespace lumetta {
+namespace {
+
+constexpr std::size_t kHeaderLength = 10;
+constexpr PictureKind kKinds[] = {PictureKind::OperatorLogo, PictureKind::CallerGroupLogo,
+                                  PictureKind::StartUpLogo, PictureKind::PictureImage};
+
+unsigned byteAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+} // namespace
+
+PictureParse parseNlm(std::string_view bytes)
+{
+    if (bytes.size() < kHeaderLength)
+        return MoreBytes{kHeaderLength, FailureKind::IncompleteHeader};
+    const unsigned kind = byteAt(bytes, 5);
+    if (kind >= std::size(kKinds))
+        return Failure{FailureKind::Malformed};
+    const std::size_t frames = byteAt(bytes, 6) + 1;
+    const int width = static_cast<int>(byteAt(bytes, 7));
+    const int height = static_cast<int>(byteAt(bytes, 8));
+    if (width == 0 || height == 0)
+        return Failure{FailureKind::ZeroSize};
+
+    const std::size_t frameLength = paddedRowBytes(width) * static_cast<std::size_t>(height);
+    const std::size_t needed = kHeaderLength + frames * frameLength;
+    if (bytes.size() < needed)
+        return MoreBytes{needed, bytes.size() == kHeaderLength ? FailureKind::NoFrames
+                                                               : FailureKind::Truncated};
+
+    Picture picture{PictureFormat::Nlm, kKinds[kind], width, height, {}};
+    picture.frames.reserve(frames);
+    for (std::size_t f = 0; f < frames; ++f)
+        picture.frames.push_back(
+            paddedRows(bytes.substr(kHeaderLength + f * frameLength, frameLength), width, height));
+    return picture;
+}
+
+} // namespace lumetta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PictureParse.h"
+
+#include <string_view>
+
+// Over-the-air bitmaps (.otb): an info field 00, the width and the height (a
+// byte each), the depth 01, then the cells, the most significant bit first.
+// Some writers start each row on a byte and some do not; a file whose length
+// fits either is read that way. There is no signature: only the name tells.
+
+namespace lumetta {
+
+PictureParse parseOtb(std::string_view bytes);
+
+} // namespace lumetta

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "LogoLine.h"
+
+#include <string>
+#include <vector>
+
+// A picture as every format the core reads gives it: a size, one or more
+// frames of cells, and what the file says of itself.
+
+namespace lumetta {
+
+enum class PictureFormat
+{
+    Nol,
+    Ngg,
+    Nlm,
+    Nsl,
+    Npm,
+    Otb,
+};
+
+// What the picture is for, as far as the file says.
+enum class PictureKind
+{
+    // An over-the-air bitmap does not say.
+    Unstated,
+    OperatorLogo,
+    CallerGroupLogo,
+    StartUpLogo,
+    // A picture message, or a picture logo manager file.
+    PictureImage,
+};
+
+// width x height cells, row by row.
+using Frame = std::vector<CellValue>;
+
+struct Picture
+{
+    PictureFormat format;
+    PictureKind kind;
+    int width;
+    int height;
+    // At least one. Cells without a value come only from NOL and NGG.
+    std::vector<Frame> frames;
+    // An operator logo container's network code, "MCC MNC" as phone suites
+    // write it ("244 05"); empty where the file holds none.
+    std::string networkCode = {};
+    // A picture message's text, its bytes as the file holds them.
+    std::string text = {};
+    // NOL and NGG: the logo line the viewer draws them from.
+    std::string logoLine = {};
+
+    // Cell (column, row) of a frame, all counted from 0.
+    CellValue cell(std::size_t frame, int column, int row) const
+    {
+        return frames[frame][static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(column)];
+    }
+};
+
+} // namespace lumetta
