@@ -29,6 +29,9 @@ enum class FailureKind
     IncompleteHeader,
     // A container that gives its logo a width or height of 0.
     ZeroSize,
+    // Not one cell holds "0" or "1": the window draws nothing of it, and a
+    // thumbnail of it would be no picture at all.
+    NoCellValue,
     // Any other refusal of the system, told by its error.
     System,
 };

@@ -15,6 +15,8 @@ std::string failureReason(const Failure &failure)
         return "l'intestazione è incompleta";
     case FailureKind::ZeroSize:
         return "il logo ha larghezza o altezza zero";
+    case FailureKind::NoCellValue:
+        return "nessuna cella del logo vale \"0\" o \"1\"";
     case FailureKind::NotFound:
     case FailureKind::NotAFolder:
     case FailureKind::System:

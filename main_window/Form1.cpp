@@ -436,27 +436,31 @@ void Form1::open(const std::string &path, bool logosOnly)
     inspecting = true;
     // What the path names is asked away from the event loop, as any file is.
     inspections->start([this, path, logosOnly](const RequestRunner::Reply &reply) {
-        lumetta::Result<lumetta::PathKind> kind = lumetta::inspectPath(path);
+        // The system resolves the path, links and ".." included; a path that
+        // is not there is told as it was given.
+        lumetta::Result<lumetta::InspectedPath> inspected = lumetta::inspectPath(path);
         // A drop takes a logo file only: one File1 would list, or one that
         // starts as a phone suite's logo does under any name.
         bool logo = true;
-        if (logosOnly && kind.ok() && kind.value() != lumetta::PathKind::Folder) {
-            const std::string name(lumetta::lastName(path));
-            logo = kind.value() == lumetta::PathKind::RegularFile &&
-                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(path));
+        if (logosOnly && inspected.ok() && inspected.value().kind != lumetta::PathKind::Folder) {
+            const std::string &resolved = inspected.value().path;
+            const std::string name(lumetta::lastName(resolved));
+            logo = inspected.value().kind == lumetta::PathKind::RegularFile &&
+                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(resolved));
         }
-        reply.post([this, path, kind = std::move(kind), logo, logosOnly] {
+        reply.post([this, inspected = std::move(inspected), logo, logosOnly] {
             inspecting = false;
             if (!logo)
                 return;
-            if (!kind.ok()) {
+            if (!inspected.ok()) {
                 // What cannot be opened is said when asked for by name; a
                 // drop of it is refused as anything else that is no logo.
                 if (!logosOnly)
-                    report(lumetta::Action::ReadLogo, kind.failure());
+                    report(lumetta::Action::ReadLogo, inspected.failure());
                 return;
             }
-            if (kind.value() == lumetta::PathKind::Folder) {
+            const std::string &path = inspected.value().path;
+            if (inspected.value().kind == lumetta::PathKind::Folder) {
                 settleOn(path, {}, true);
                 return;
             }
