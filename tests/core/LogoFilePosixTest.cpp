@@ -1,5 +1,6 @@
 #include "FilePrefix.h"
 #include "LogoFile.h"
+#include "LogoLine.h"
 #include "RefusedFile.h"
 #include "TempDirectory.h"
 
@@ -63,4 +64,50 @@ TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEndOrItsLimit)
         ASSERT_TRUE(prefix.ok());
         EXPECT_EQ(prefix.value(), whole.substr(0, c.limit));
     }
+}
+
+TEST(ReadLogoLine, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
+{
+    // 65535 x 65535 cells: only rows 1 to 14 up to column 72 are drawn, and
+    // the file, sparse, is 4 GiB.
+    constexpr std::size_t kWidth = 65535;
+    std::string header("NOL\0\1\0"
+                       "0000",
+                       10);
+    header += "\xFF\xFF\xFF\xFF";
+    header.resize(20, '\0');
+    TempDirectory dir;
+    const fs::path path = dir.write("wide.nol", header);
+    fs::resize_file(path, 20 + kWidth * kWidth);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        for (std::size_t row = 0; row < 14; ++row) {
+            file.seekp(static_cast<std::streamoff>(20 + row * kWidth));
+            file << std::string(72, row % 2 == 0 ? '1' : '0');
+        }
+    }
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = -1;
+        while (io >> key >> value)
+            if (key == "rchar:")
+                return value;
+        return -1LL;
+    };
+    const long long before = bytesRead();
+    const auto line = lumetta::readLogoLine(path.string());
+    const long long read = bytesRead() - before;
+    ASSERT_TRUE(line.ok());
+    std::string wrong;
+    for (int r = 1; r <= 14; ++r)
+        for (int c = 1; c <= 72; ++c)
+            if (lumetta::cellValue(line.value(), c, r) !=
+                (r % 2 == 1 ? lumetta::CellValue::Set : lumetta::CellValue::Clear))
+                wrong += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    EXPECT_EQ(wrong, "");
+    // The first read's 1028 bytes, then the header and 13 rows and 72 cells;
+    // reading /proc/self/io once takes a few hundred bytes more.
+    EXPECT_GE(read, 1028 + 852047);
+    EXPECT_LE(read, 1028 + 852047 + 4096);
 }
