@@ -129,15 +129,8 @@ bool FileBeside::open()
         if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR)
             return failed();
         if (fd >= 0) {
-            file = ::fdopen(fd, "wb");
-            if (file == nullptr) {
-                const int error = errno;
-                ::close(fd);
-                errno = error;
-                return failed();
-            }
             unnamed = true;
-            return true;
+            return streamOn(fd);
         }
     }
     return openNamed();
@@ -163,14 +156,18 @@ bool FileBeside::openNamed()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     static_cast<void>(::fchmod(fd, 0666 & ~mask));
+    return streamOn(fd);
+}
+
+bool FileBeside::streamOn(int fd)
+{
     file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return failed();
-    }
-    return true;
+    if (file != nullptr)
+        return true;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return failed();
 }
 
 bool FileBeside::commit()

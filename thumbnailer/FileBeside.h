@@ -33,6 +33,8 @@ public:
 private:
     bool failed();
     bool openNamed();
+    // The stream written to, on the new file's descriptor.
+    bool streamOn(int fd);
     bool commitNamed();
     bool linkInPlace(int fd);
     void dropTemporary();

@@ -1,3 +1,4 @@
+#include "BytesRead.h"
 #include "FilePrefix.h"
 #include "LogoFile.h"
 #include "LogoLine.h"
@@ -86,15 +87,6 @@ TEST(ReadLogoLine, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
             file << std::string(72, row % 2 == 0 ? '1' : '0');
         }
     }
-    const auto bytesRead = [] {
-        std::ifstream io("/proc/self/io");
-        std::string key;
-        long long value = -1;
-        while (io >> key >> value)
-            if (key == "rchar:")
-                return value;
-        return -1LL;
-    };
     const long long before = bytesRead();
     const auto line = lumetta::readLogoLine(path.string());
     const long long read = bytesRead() - before;

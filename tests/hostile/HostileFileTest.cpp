@@ -4,6 +4,7 @@
 // leaves the logo line and the picture as they were; no file descriptor is left
 // open; and afterwards the lists show what the folder holds.
 
+#include "BytesRead.h"
 #include "FifoReaderRelease.h"
 #include "LogoText.h"
 #include "MessageBox.h"
@@ -45,19 +46,6 @@ constexpr qint64 kMaxBlockedMs = 5000;
 // A load reads its first 1028 bytes, or a container's header and 14 rows:
 // room for a buffer, none for reading on through a large file.
 constexpr long long kMaxBytesRead = 64 * 1024;
-
-// What the process has read so far, in bytes ("rchar": every read call of
-// every thread, this one's own reading of /proc included).
-long long bytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = -1;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
-}
 
 int openDescriptors()
 {
@@ -322,12 +310,23 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         std::string reason;
         // Still there, so still listed until the folder is listed again.
         bool stays;
+        // Opening some devices acts on them: what is no regular file must
+        // not be opened at all, which is watched where the node is the
+        // test's own.
+        bool watched = false;
     };
+    const fs::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::vector<Case> cases = {
         {"x.nol", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "non è un file normale", true},
+         "non è un file normale", true, true},
         {"z.nol", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
          "non è un file normale", true},
+        {"f.nol", [&](const fs::path &p) { fs::create_symlink(fifo, p); }, "non è un file normale",
+         true, true},
+        // Made only where the system lets the test make one.
+        {"c.ngg", [](const fs::path &p) { ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)); },
+         "non è un file normale", true, true},
         {"d.ngg", [](const fs::path &p) { fs::create_directory(p); }, "è una cartella", true},
         {"broken.nol", [](const fs::path &p) { fs::create_symlink(p.string() + "-gone", p); },
          "il file non esiste", false},
@@ -341,13 +340,28 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         showFolder(dir.native());
         fs::remove(path);
         c.make(path);
+        std::error_code error;
+        if (c.stays && !fs::exists(fs::symlink_status(path, error))) {
+            std::cout << c.name << ": skipped, it cannot be made here\n";
+            continue;
+        }
         std::optional<FifoReaderRelease> release;
         if (fs::is_fifo(path))
             release.emplace(path, std::chrono::milliseconds(kMaxBlockedMs));
+        // Any open of what the name leads to, even one that reads nothing.
+        const int opens = c.watched ? ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
+        if (c.watched) {
+            ASSERT_GE(::inotify_add_watch(opens, path.c_str(), IN_OPEN), 0);
+        }
         const int row = rowOf(c.name);
         click(c.name, message(c.reason));
         if (release) {
             EXPECT_FALSE(release->readerWaited()) << "opening the FIFO waited for a writer";
+        }
+        if (c.watched) {
+            alignas(inotify_event) char events[4096];
+            EXPECT_LE(::read(opens, events, sizeof events), 0) << "it was opened";
+            ::close(opens);
         }
         EXPECT_EQ(rowOf(c.name), c.stays ? row : -1);
 
@@ -413,46 +427,6 @@ TEST_F(HostileFiles, APathFromOutsideIsTheOneTheSystemResolvesAndAWideLogoIsRead
         SCOPED_TRACE(c.what);
         measured(c.action, c.expected, c.named);
         EXPECT_EQ(form.dir1()->path(), c.folder);
-    }
-}
-
-TEST_F(HostileFiles, WhatIsNoRegularFileIsNeverOpened)
-{
-    struct Case
-    {
-        std::string name;
-        // False when it cannot be made here.
-        std::function<bool(const fs::path &)> make;
-    };
-    const fs::path fifo = dir.path() / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::vector<Case> cases = {
-        {"fifo.nol", [](const fs::path &p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
-        {"link.nol", [&](const fs::path &p) { return fs::create_symlink(fifo, p), true; }},
-        // A device of the test's own: its opens are told apart from others'.
-        {"device.ngg",
-         [](const fs::path &p) {
-             return ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0;
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path path = dir.path() / c.name;
-        dir.write(c.name, kLogo);
-        showFolder(dir.native());
-        fs::remove(path);
-        if (!c.make(path)) {
-            std::cout << c.name << ": skipped, it cannot be made here\n";
-            continue;
-        }
-        // Any open of what the name leads to, even one that reads nothing.
-        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        ASSERT_GE(watch, 0);
-        ASSERT_GE(::inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
-        click(c.name, message("non è un file normale"));
-        alignas(inotify_event) char events[4096];
-        EXPECT_LE(::read(watch, events, sizeof events), 0) << "it was opened";
-        ::close(watch);
     }
 }
 
