@@ -1,18 +1,26 @@
 #include "UriList.h"
 
 #include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace {
 
 std::string hostName()
 {
+#ifdef _WIN32
+    const char *name = std::getenv("COMPUTERNAME");
+    return name ? name : "";
+#else
     char name[HOST_NAME_MAX + 1] = {};
     EXPECT_EQ(::gethostname(name, sizeof name - 1), 0);
     return name;
+#endif
 }
 
 std::string upper(std::string text)
