@@ -30,6 +30,19 @@ constexpr const char *kLargest = "16384";
 constexpr int kRuns = 24;
 constexpr int kNotStarted = 125;
 
+// The sanitizers' runtime reads /proc to start: built with them, the
+// thumbnailer cannot run without it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMETTA_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(LUMETTA_SANITIZED)
+constexpr bool kRunsWithoutProc = false;
+#else
+constexpr bool kRunsWithoutProc = true;
+#endif
+
 // Starts the thumbnailer, without /proc where hideProc (in a mount namespace
 // of its own: then no unnamed file can be linked, and the named temporary
 // is what a kill must not leave).
@@ -80,6 +93,10 @@ TEST(ThumbnailKill, AStoppedRunLeavesNoFileOfItsOwnAndNoHalfPicture)
     const int signals[] = {SIGTERM, SIGINT, SIGHUP};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.hideProc && !kRunsWithoutProc) {
+            std::cout << c.what << ": skipped, a sanitizer's runtime needs /proc\n";
+            continue;
+        }
         TempDirectory dir;
         const std::string logo = dir.write("logo.nol", withCell(logoLine('0'), 9, 9, '1')).string();
         const fs::path output = dir.makeDirectory("output");
