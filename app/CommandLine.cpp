@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include "DirectoryPath.h"
+#include "EscapedName.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,21 @@ std::vector<std::string> nameArguments(int argc, const char *const *argv)
     return names;
 }
 
+// The first option that is none of ours, as it was typed: the parser names
+// only its letter ("x" for "-x.nol", "s" for "-stylesheet").
+std::optional<std::string> unknownOption(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg.size() >= 2 && arg[0] == '-' && arg != "-h" && arg != "--help" && arg != "-v" &&
+            arg != "--version")
+            return std::string(arg);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(int argc, const char *const *argv, const std::string &currentFolder)
@@ -65,10 +82,9 @@ CommandLine CommandLine::parse(int argc, const char *const *argv, const std::str
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("path"), {});
     if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        return usageError(unknown.isEmpty() ? parser.errorText().toStdString()
-                                            : "opzione sconosciuta: " +
-                                                  unknown.front().toLocal8Bit().toStdString());
+        const std::optional<std::string> unknown = unknownOption(argc, argv);
+        return usageError(unknown ? "opzione sconosciuta: " + lumetta::escapedName(*unknown)
+                                  : parser.errorText().toStdString());
     }
 
     CommandLine line;

@@ -26,13 +26,16 @@ std::string smallLogoFile()
     return bytes;
 }
 
-// The limit: opening the file, the fstat that a correct reader needs to
-// refuse FIFOs and devices, reading its first kibibyte and closing it.
+// The limit: the stat that a correct reader needs to open no device,
+// opening the file, the fstat that tells it is still no FIFO or device,
+// reading its first kibibyte and closing it.
 void bareRead(const char *path)
 {
     std::array<char, kSmallFileSize> buffer;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     struct stat info;
+    benchmark::DoNotOptimize(::stat(path, &info));
+    benchmark::DoNotOptimize(info);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     benchmark::DoNotOptimize(::fstat(fd, &info));
     benchmark::DoNotOptimize(info);
     benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));

@@ -68,29 +68,7 @@ std::string_view lastName(std::string_view path)
 
 std::string absolutePath(std::string_view path, std::string_view current)
 {
-    const std::string whole = rootLength(path) > 0 ? std::string(path) : joinPath(current, path);
-    const std::size_t root = rootLength(whole);
-    std::vector<std::string_view> names;
-    std::size_t i = root;
-    while (i < whole.size()) {
-        std::size_t end = i;
-        while (end < whole.size() && !isSeparator(whole[end]))
-            ++end;
-        const std::string_view name = std::string_view(whole).substr(i, end - i);
-        if (name == "..") {
-            if (!names.empty())
-                names.pop_back();
-        } else if (!name.empty() && name != ".") {
-            names.push_back(name);
-        }
-        i = end + 1;
-    }
-    std::string clean = whole.substr(0, root);
-    if (root == 2)
-        clean += kPathSeparator;
-    for (const std::string_view name : names)
-        clean = joinPath(clean, name);
-    return clean;
+    return rootLength(path) > 0 ? std::string(path) : joinPath(current, path);
 }
 
 std::string parentPath(std::string_view path)

@@ -24,8 +24,9 @@ std::vector<std::string> pathChain(std::string_view path);
 // The last name of a path as a directory list shows it; a root shows whole.
 std::string_view lastName(std::string_view path);
 
-// path made absolute from the folder current, with "." and ".." taken out
-// by name ("/a/b/../c" is "/a/c"; ".." above the root stays at the root).
+// path made absolute from the folder current. Its "." and ".." stay for the
+// system to resolve: through a link, ".." is the folder above the link's
+// target, which no reading of the names can know.
 std::string absolutePath(std::string_view path, std::string_view current);
 
 // The folder an absolute path lies in; a root is its own.

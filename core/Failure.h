@@ -42,6 +42,9 @@ enum class FailureKind
     Malformed,
     // Neither a format's signature nor a name whose format needs none.
     Unrecognised,
+    // Not one cell holds "0" or "1": the window draws nothing of it, and a
+    // thumbnail of it would be no picture at all.
+    NoCellValue,
     // Any other refusal of the system, told by its error.
     System,
 };

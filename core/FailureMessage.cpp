@@ -27,6 +27,8 @@ std::string failureReason(const Failure &failure)
         return "l'intestazione contiene valori non validi";
     case FailureKind::Unrecognised:
         return "il contenuto non è in nessun formato di logo conosciuto";
+    case FailureKind::NoCellValue:
+        return "nessuna cella del logo vale \"0\" o \"1\"";
     case FailureKind::NotFound:
     case FailureKind::NotAFolder:
     case FailureKind::System:

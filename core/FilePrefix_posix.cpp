@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,17 +36,29 @@ private:
 Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
 {
     const auto failed = [&](FailureKind kind) { return Failure{kind, Subject::File, 0, path}; };
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const auto refusal = [&](const struct stat &info) -> std::optional<Failure> {
+        if (S_ISREG(info.st_mode))
+            return std::nullopt;
+        return failed(S_ISDIR(info.st_mode) ? FailureKind::IsAFolder
+                                            : FailureKind::NotARegularFile);
+    };
+    // Opening a device can act on it (a serial line raises its control lines,
+    // a tape rewinds when closed): only what is a regular file is opened.
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        return systemFailure(errno, Subject::File, path);
+    if (std::optional<Failure> refused = refusal(info))
+        return *refused;
+    // The name may have been given to something else meanwhile: O_NONBLOCK
+    // keeps a FIFO from waiting for a writer, and what was opened is asked
+    // again.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         return systemFailure(errno, Subject::File, path);
-
-    struct stat info = {};
     if (::fstat(file.get(), &info) != 0)
         return systemFailure(errno, Subject::File, path);
-    if (!S_ISREG(info.st_mode))
-        return failed(S_ISDIR(info.st_mode) ? FailureKind::IsAFolder
-                                            : FailureKind::NotARegularFile);
+    if (std::optional<Failure> refused = refusal(info))
+        return *refused;
 
     // Stopping at the size the file gives saves the read that would only find
     // its end; a file that gives none (the kernel's own) is read until then,

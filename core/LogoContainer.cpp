@@ -13,10 +13,16 @@ struct Size
     std::size_t height;
 };
 
+// Two bytes, least significant first.
+std::size_t twoBytesAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) |
+           std::size_t{static_cast<unsigned char>(bytes[at + 1])} << 8;
+}
+
 Size sizeOf(const LogoContainer &container, std::string_view bytes)
 {
-    return {static_cast<unsigned char>(bytes[container.widthAt]),
-            static_cast<unsigned char>(bytes[container.heightAt])};
+    return {twoBytesAt(bytes, container.widthAt), twoBytesAt(bytes, container.heightAt)};
 }
 
 char cellCharacter(char byte)
@@ -39,8 +45,13 @@ std::size_t containerBytesNeeded(const LogoContainer &container, std::string_vie
     if (bytes.size() < container.headerLength)
         return container.headerLength;
     const Size size = sizeOf(container, bytes);
-    return container.headerLength +
-           size.width * std::min(size.height, static_cast<std::size_t>(kLogoRows));
+    const std::size_t rows = std::min(size.height, static_cast<std::size_t>(kLogoRows));
+    if (rows == 0)
+        return container.headerLength;
+    // Up to the last cell shown: a wide logo's cells past column 72 of its
+    // 14th row are never drawn.
+    return container.headerLength + (rows - 1) * size.width +
+           std::min(size.width, static_cast<std::size_t>(kLogoColumns));
 }
 
 Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes)

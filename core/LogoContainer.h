@@ -7,7 +7,8 @@
 #include <string_view>
 
 // The binary layout that phone suites write .nol and .ngg files in: a six-byte
-// signature, a header holding the logo's width and height (one byte each),
+// signature, a header holding the logo's width and height (two bytes each,
+// least significant first),
 // then width x height cells "0" and "1", row by row, with no line ends, and
 // maybe other data after them.
 
@@ -30,8 +31,9 @@ inline constexpr LogoContainer kNggContainer{std::string_view("NGG\0\1\0", 6), 1
 // other file is a logo line in the text layout.
 const LogoContainer *containerOf(std::string_view bytes);
 
-// How many leading bytes hold the cells the viewer can show: the header and at
-// most 14 rows of the logo's width. Just the header while that is incomplete.
+// How many leading bytes hold the cells the viewer can show: the header and
+// the cells up to column 72 of row 14, or of the last row when there are
+// fewer. Just the header while that is incomplete.
 std::size_t containerBytesNeeded(const LogoContainer &container, std::string_view bytes);
 
 // The cells of a container as a logo line in the text layout, so that the one

@@ -42,4 +42,14 @@ constexpr CellValue cellValue(std::string_view line, int column, int row)
     }
 }
 
+// False when the line holds no logo at all: every cell is without a value.
+constexpr bool anyCellHasValue(std::string_view line)
+{
+    for (int r = 1; r <= kLogoRows; ++r)
+        for (int c = 1; c <= kLogoColumns; ++c)
+            if (cellValue(line, c, r) != CellValue::None)
+                return true;
+    return false;
+}
+
 } // namespace lumetta

@@ -14,8 +14,19 @@ enum class PathKind
     Other,
 };
 
+// What a path names and where, as the system itself resolves it.
+struct InspectedPath
+{
+    PathKind kind = PathKind::Other;
+    // Absolute, with the links and the ".." on the way resolved as the
+    // system resolves them ("link/.." is the folder above the link's
+    // target). A folder is resolved whole; anything else keeps its own last
+    // name, so that a link to a logo is shown in the folder it lies in.
+    std::string path;
+};
+
 // What path names, links followed. May wait on a slow file system: never
-// on the event loop.
-Result<PathKind> inspectPath(const std::string &path);
+// on the event loop. A failure names path as it was given.
+Result<InspectedPath> inspectPath(const std::string &path);
 
 } // namespace lumetta

@@ -434,19 +434,20 @@ void Form1::open(const std::string &path, bool logosOnly)
 {
     opening.reset();
     inspecting = true;
-    const auto finish = [this, path, logosOnly](const lumetta::Result<lumetta::PathKind> &kind,
-                                                bool logo) {
+    const auto finish = [this, logosOnly](const lumetta::Result<lumetta::InspectedPath> &inspected,
+                                          bool logo) {
         inspecting = false;
         if (!logo)
             return;
-        if (!kind.ok()) {
+        if (!inspected.ok()) {
             // What cannot be opened is said when asked for by name; a
             // drop of it is refused as anything else that is no logo.
             if (!logosOnly)
-                report(lumetta::Action::ReadLogo, kind.failure());
+                report(lumetta::Action::ReadLogo, inspected.failure());
             return;
         }
-        if (kind.value() == lumetta::PathKind::Folder) {
+        const std::string &path = inspected.value().path;
+        if (inspected.value().kind == lumetta::PathKind::Folder) {
             settleOn(path, {}, true);
             return;
         }
@@ -458,16 +459,19 @@ void Form1::open(const std::string &path, bool logosOnly)
     };
     // What the path names is asked away from the event loop, as any file is.
     const auto work = [path, logosOnly, finish](const RequestRunner::Reply &reply) {
-        lumetta::Result<lumetta::PathKind> kind = lumetta::inspectPath(path);
+        // The system resolves the path, links and ".." included; a path that
+        // is not there is told as it was given.
+        lumetta::Result<lumetta::InspectedPath> inspected = lumetta::inspectPath(path);
         // A drop takes a logo file only: one File1 would list, or one that
         // starts as a phone suite's logo does under any name.
         bool logo = true;
-        if (logosOnly && kind.ok() && kind.value() != lumetta::PathKind::Folder) {
-            const std::string name(lumetta::lastName(path));
-            logo = kind.value() == lumetta::PathKind::RegularFile &&
-                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(path));
+        if (logosOnly && inspected.ok() && inspected.value().kind != lumetta::PathKind::Folder) {
+            const std::string &resolved = inspected.value().path;
+            const std::string name(lumetta::lastName(resolved));
+            logo = inspected.value().kind == lumetta::PathKind::RegularFile &&
+                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(resolved));
         }
-        reply.post([finish, kind = std::move(kind), logo] { finish(kind, logo); });
+        reply.post([finish, inspected = std::move(inspected), logo] { finish(inspected, logo); });
     };
     const auto refused = [finish](const lumetta::Failure &failure) { finish(failure, true); };
     inspections->start(path, lumetta::Subject::File, work, refused);

@@ -5,9 +5,11 @@
 
 namespace lumetta {
 
-// A new file under a temporary name in the target's folder, which replaces the
-// target only once it is complete: no reader ever sees half of it. Removed
-// when it goes without having been committed.
+// A new file in the target's folder, which replaces the target only once it
+// is complete: no reader ever sees half of it, and a kill leaves nothing of
+// it. Where the file system allows, it has no name until it is linked into
+// place; elsewhere its temporary name is removed when it goes uncommitted and
+// on SIGTERM, SIGINT and SIGHUP (only one such file may exist at a time).
 class FileBeside
 {
 public:
@@ -20,7 +22,7 @@ public:
     bool open();
     std::FILE *stream() const { return file; }
 
-    // Closes the file and renames it to the target.
+    // Closes the file and puts it in place as the target.
     bool commit();
 
     // The errno of the step that failed.
@@ -30,11 +32,19 @@ public:
 
 private:
     bool failed();
+    bool openNamed();
+    // The stream written to, on the new file's descriptor.
+    bool streamOn(int fd);
+    bool commitNamed();
+    bool linkInPlace(int fd);
+    void dropTemporary();
 
     std::string target;
     std::string directory;
+    // The name of the file while it has one.
     std::string temporary;
     std::FILE *file = nullptr;
+    bool unnamed = false;
     int failure = 0;
 };
 

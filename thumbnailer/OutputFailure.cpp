@@ -1,22 +1,43 @@
 #include "OutputFailure.h"
 
+#include "EscapedName.h"
 #include "Failure.h"
 #include "FailureMessage.h"
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace lumetta {
 namespace {
 
-std::string reason(const std::string &folder, int error)
+std::string quoted(const std::string &name)
+{
+    return "\"" + escapedName(name) + "\"";
+}
+
+// A name that cannot be made in a folder that exists: the file system takes
+// no new files there (the kernel's own, such as /proc, say ENOENT).
+std::string missingFolderReason(const std::string &folder)
+{
+    struct stat info = {};
+    if (::stat(folder.c_str(), &info) != 0)
+        return "la cartella " + quoted(folder) + " non esiste";
+    if (!S_ISDIR(info.st_mode))
+        return quoted(folder) + " non è una cartella";
+    return "nella cartella " + quoted(folder) + " non si possono creare file";
+}
+
+} // namespace
+
+std::string outputErrorReason(const std::string &folder, int error)
 {
     switch (error) {
     case 0:
         return "errore del codificatore PNG";
     case ENOENT:
     case ENOTDIR:
-        return "la cartella \"" + folder + "\" non esiste";
+        return missingFolderReason(folder);
     case ENOSPC:
         return "il disco è pieno";
     case EDQUOT:
@@ -41,11 +62,9 @@ std::string reason(const std::string &folder, int error)
     }
 }
 
-} // namespace
-
-std::string outputFailureMessage(const std::string &output, const std::string &folder, int error)
+std::string outputFailureMessage(const std::string &output, const std::string &reason)
 {
-    return "Impossibile scrivere l'immagine \"" + output + "\": " + reason(folder, error) + ".";
+    return "Impossibile scrivere l'immagine " + quoted(output) + ": " + reason + ".";
 }
 
 } // namespace lumetta

@@ -4,9 +4,12 @@
 
 namespace lumetta {
 
-// The line the thumbnailer prints when the PNG cannot be written to output:
-// the name as its bytes, and why, in Italian. folder is where the file was
-// being made.
-std::string outputFailureMessage(const std::string &output, const std::string &folder, int error);
+// Why the PNG could not be made or put in place in folder, in Italian, for the
+// errno of the step that failed (0 for the encoder's own).
+std::string outputErrorReason(const std::string &folder, int error);
+
+// The line the thumbnailer prints when the PNG is not written to output, for
+// that reason; names are shown as the window shows them.
+std::string outputFailureMessage(const std::string &output, const std::string &reason);
 
 } // namespace lumetta

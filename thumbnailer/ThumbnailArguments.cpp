@@ -1,5 +1,6 @@
 #include "ThumbnailArguments.h"
 
+#include "EscapedName.h"
 #include "ThumbnailZoom.h"
 
 #include <charconv>
@@ -49,11 +50,11 @@ ThumbnailArguments parseThumbnailArguments(int argc, const char *const argv[])
                 value = argv[++i];
             }
             if (!parseSize(value, arguments.size))
-                return usageError("dimensione non valida: \"" + std::string(value) + "\" (da 1 a " +
+                return usageError("dimensione non valida: \"" + escapedName(value) + "\" (da 1 a " +
                                   std::to_string(kMaxThumbnailSize) + ")");
             sizeGiven = true;
         } else {
-            return usageError("opzione sconosciuta: " + std::string(argument));
+            return usageError("opzione sconosciuta: " + escapedName(argument));
         }
     }
     if (!sizeGiven)

@@ -1,5 +1,7 @@
 #include "DisplayName.h"
 
+#include "EscapedName.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -7,19 +9,6 @@ namespace {
 
 constexpr char16_t kFirstStrongIsolate = 0x2068;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
-
-bool isControl(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// Marks that change the order or the lines of the text without a glyph of
-// their own.
-bool isLayoutControl(char16_t c)
-{
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
-           c == 0x200F || c == 0x061C || c == 0x2028 || c == 0x2029;
-}
 
 bool isPlain(const QString &text)
 {
@@ -29,30 +18,18 @@ bool isPlain(const QString &text)
     return true;
 }
 
-void appendEscape(QString &shown, char16_t c)
-{
-    switch (c) {
-    case u'\t':
-        shown += QLatin1String("\\t");
-        return;
-    case u'\n':
-        shown += QLatin1String("\\n");
-        return;
-    case u'\r':
-        shown += QLatin1String("\\r");
-        return;
-    default:
-        break;
-    }
-    const bool byte = c <= 0xFF;
-    shown += QLatin1String(byte ? "\\x" : "\\u");
-    shown += QString::number(c, 16).toUpper().rightJustified(byte ? 2 : 4, QLatin1Char('0'));
-}
-
 bool isRightToLeft(char32_t c)
 {
     const QChar::Direction direction = QChar::direction(c);
     return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+}
+
+bool holdsRightToLeft(const QString &text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (isRightToLeft(c))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -64,30 +41,9 @@ QString displayName(std::string_view bytes)
     if (isPlain(decoded))
         return decoded;
 
-    QString shown;
-    shown.reserve(decoded.size() + 2);
-    bool rightToLeft = false;
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        const char16_t c = decoded.at(i).unicode();
-        if (isControl(c) || isLayoutControl(c)) {
-            appendEscape(shown, c);
-            continue;
-        }
-#ifndef _WIN32
-        // On Windows it only separates folders.
-        if (c == u'\\') {
-            shown += QLatin1String("\\\\");
-            continue;
-        }
-#endif
-        char32_t codePoint = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < decoded.size() &&
-            decoded.at(i + 1).isLowSurrogate())
-            codePoint = QChar::surrogateToUcs4(c, decoded.at(i + 1).unicode());
-        rightToLeft = rightToLeft || isRightToLeft(codePoint);
-        shown += QChar(c);
-    }
-    if (rightToLeft) {
+    // Decoded as the system names files, escaped as everywhere else.
+    QString shown = QString::fromStdString(lumetta::escapedName(decoded.toStdString()));
+    if (holdsRightToLeft(shown)) {
         shown.prepend(QChar(kFirstStrongIsolate));
         shown.append(QChar(kPopDirectionalIsolate));
     }

@@ -9,8 +9,9 @@
 //
 // The text shown never lies about the name: bytes that are not valid show as
 // the system's decoding shows them (U+FFFD), and the characters that would
-// break a row or reorder the text around them are written out as escapes,
-// "\n", "\t", "\r", "\xHH" for the other C0 and C1 controls and DEL, and
+// break a row or reorder the text around them are written out as escapes
+// (lumetta::escapedName, which the thumbnailer's messages use too), "\n", "\t", "\r", "\xHH" for
+// the other C0 and C1 controls and DEL, and
 // "\uHHHH" for the bidirectional controls and the line and paragraph
 // separators; a backslash in a POSIX name is written "\\", so that no name
 // shows as another. A name holding right-to-left text is wrapped in an

@@ -26,7 +26,8 @@ TEST(CommandLine, APathIsTakenAsItsBytesAndMadeAbsolute)
         {{}, std::nullopt},
         {{"logo.nol"}, "/home/ann/logo.nol"},
         {{"/media/usb/a.ngg"}, "/media/usb/a.ngg"},
-        {{"../bob/./x.nol"}, "/home/bob/x.nol"},
+        // The system resolves "..", which through a link is not the parent.
+        {{"../bob/./x.nol"}, "/home/ann/../bob/./x.nol"},
         // Not UTF-8: the bytes must arrive unchanged.
         {{"caf\xE9.nol"}, "/home/ann/caf\xE9.nol"},
         {{"--", "-dash.nol"}, "/home/ann/-dash.nol"},
@@ -64,8 +65,14 @@ TEST(CommandLine, AWrongUseSaysWhyOnStandardErrorAndEndsWithTwo)
         std::string why;
     };
     const Case cases[] = {
-        {{"--stylesheet", "/dev/zero"}, "opzione sconosciuta: stylesheet"},
-        {{"-reverse"}, "opzione sconosciuta: r"},
+        // Named as typed, not as the parser splits it into letters.
+        {{"--stylesheet", "/dev/zero"}, "opzione sconosciuta: --stylesheet"},
+        {{"-stylesheet", "x"}, "opzione sconosciuta: -stylesheet"},
+        {{"-reverse"}, "opzione sconosciuta: -reverse"},
+        {{"-x.nol"}, "opzione sconosciuta: -x.nol"},
+        {{"-hx"}, "opzione sconosciuta: -hx"},
+        {{"a.nol", "--", "-x"}, "troppi argomenti"},
+        {{"-\x1B[2J"}, "opzione sconosciuta: -\\x1B[2J"},
         {{"a.nol", "b.nol"}, "troppi argomenti"},
     };
     for (const Case &c : cases) {

@@ -43,29 +43,26 @@ TEST(PathChain, RunsFromTheRootDownToThePath)
     }
 }
 
-TEST(AbsolutePath, IsTakenFromTheCurrentFolderWithDotsTakenOutByName)
+TEST(AbsolutePath, IsTakenFromTheCurrentFolderWithTheDotsLeftToTheSystem)
 {
     struct Case
     {
         std::string path;
         std::string absolute;
-        std::string parent;
     };
     for (const Case &c : {
-             Case{"logo.nol", "/home/ann/logo.nol", "/home/ann"},
-             Case{"./a/../b.ngg", "/home/ann/b.ngg", "/home/ann"},
-             Case{"../../../../x.nol", "/x.nol", "/"},
-             Case{"/etc//logo/./a.nol", "/etc/logo/a.nol", "/etc/logo"},
-             Case{".", "/home/ann", "/home"},
-             Case{"..", "/home", "/"},
-             Case{"/", "/", "/"},
-             Case{"sub/", "/home/ann/sub", "/home/ann"},
-             Case{"\xff..\xfe", "/home/ann/\xff..\xfe", "/home/ann"},
-         }) {
+             Case{"logo.nol", "/home/ann/logo.nol"},
+             // Through a link "a/.." is not the current folder.
+             Case{"./a/../b.ngg", "/home/ann/./a/../b.ngg"},
+             Case{"../../../../x.nol", "/home/ann/../../../../x.nol"},
+             Case{"/etc//logo/./a.nol", "/etc//logo/./a.nol"},
+             Case{"sub/", "/home/ann/sub/"},
+             Case{"\xff..\xfe", "/home/ann/\xff..\xfe"},
+         })
         EXPECT_EQ(lumetta::absolutePath(c.path, "/home/ann"), c.absolute) << c.path;
-        EXPECT_EQ(lumetta::parentPath(c.absolute), c.parent) << c.absolute;
-    }
     EXPECT_EQ(lumetta::absolutePath("a.nol", "/"), "/a.nol");
+    EXPECT_EQ(lumetta::parentPath("/home/ann/b.ngg"), "/home/ann");
+    EXPECT_EQ(lumetta::parentPath("/"), "/");
 }
 #endif
 

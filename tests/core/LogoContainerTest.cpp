@@ -58,8 +58,11 @@ std::string header(const LogoContainer &container, int width, int height)
 {
     std::string bytes(container.signature);
     bytes.resize(container.headerLength, '\0');
-    bytes[container.widthAt] = static_cast<char>(width);
-    bytes[container.heightAt] = static_cast<char>(height);
+    // Two bytes each, least significant first.
+    bytes[container.widthAt] = static_cast<char>(width & 0xFF);
+    bytes[container.widthAt + 1] = static_cast<char>(width >> 8);
+    bytes[container.heightAt] = static_cast<char>(height & 0xFF);
+    bytes[container.heightAt + 1] = static_cast<char>(height >> 8);
     bytes[container.headerLength - 6] = 1;
     bytes[container.headerLength - 4] = 1;
     return bytes;
@@ -93,6 +96,11 @@ TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
         {kNolContainer, 30, 5, kAll, "0000111100001111"},
         {kNggContainer, 100, 20, kAll, ""},
         {kNolContainer, 255, 255, kAll, ""},
+        // Sizes past one byte: 300 is 44 in its first byte, 256 is 0.
+        {kNolContainer, 300, 20, kAll, ""},
+        {kNggContainer, 256, 3, kAll, ""},
+        {kNolContainer, 72, 256, kAll, ""},
+        {kNggContainer, 65535, 14, kAll, ""},
         {kNggContainer, 10, 40, kAll, ""},
         {kNolContainer, 1, 1, kAll, ""},
         {kNolContainer, 72, 14, 100, ""},

@@ -11,7 +11,10 @@
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QProcess>
 #include <algorithm>
 #include <cctype>
@@ -24,10 +27,13 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -243,17 +249,33 @@ struct HostileFiles : ::testing::Test
     void click(const std::string &name, const Expected &expected)
     {
         SCOPED_TRACE("file \"" + name + "\"");
-        const int row = rowOf(name);
-        ASSERT_GE(row, 0) << "not listed";
-        FileList *list = form.file1();
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        measured(
-            [&] {
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  list->visualRect(index).center());
-            },
-            expected, name);
+        ASSERT_GE(rowOf(name), 0) << "not listed";
+        measured(clicking(name), expected, name);
+    }
+
+    std::function<void()> clicking(const std::string &name)
+    {
+        return [this, name] {
+            FileList *list = form.file1();
+            const QModelIndex index = list->model()->index(rowOf(name), 0);
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(index).center());
+        };
+    }
+
+    // A drag entering Form1 and dropped there, as a file manager sends it.
+    void drop(const QByteArray &uriList)
+    {
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uriList);
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        if (!enter.isAccepted())
+            return;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &dropped);
     }
 
     TempDirectory dir;
@@ -293,12 +315,23 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         std::string reason;
         // Still there, so still listed until the folder is listed again.
         bool stays;
+        // Opening some devices acts on them: what is no regular file must
+        // not be opened at all, which is watched where the node is the
+        // test's own.
+        bool watched = false;
     };
+    const fs::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::vector<Case> cases = {
         {"x.nol", [](const fs::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         "non è un file normale", true},
+         "non è un file normale", true, true},
         {"z.nol", [](const fs::path &p) { fs::create_symlink("/dev/zero", p); },
          "non è un file normale", true},
+        {"f.nol", [&](const fs::path &p) { fs::create_symlink(fifo, p); }, "non è un file normale",
+         true, true},
+        // Made only where the system lets the test make one.
+        {"c.ngg", [](const fs::path &p) { ::mknod(p.c_str(), S_IFCHR | 0600, ::makedev(1, 3)); },
+         "non è un file normale", true, true},
         {"d.ngg", [](const fs::path &p) { fs::create_directory(p); }, "è una cartella", true},
         {"broken.nol", [](const fs::path &p) { fs::create_symlink(p.string() + "-gone", p); },
          "il file non esiste", false},
@@ -312,13 +345,28 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         showFolder(dir.native());
         fs::remove(path);
         c.make(path);
+        std::error_code error;
+        if (c.stays && !fs::exists(fs::symlink_status(path, error))) {
+            std::cout << c.name << ": skipped, it cannot be made here\n";
+            continue;
+        }
         std::optional<FifoReaderRelease> release;
         if (fs::is_fifo(path))
             release.emplace(path, std::chrono::milliseconds(kMaxBlockedMs));
+        // Any open of what the name leads to, even one that reads nothing.
+        const int opens = c.watched ? ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
+        if (c.watched) {
+            ASSERT_GE(::inotify_add_watch(opens, path.c_str(), IN_OPEN), 0);
+        }
         const int row = rowOf(c.name);
         click(c.name, message(c.reason));
         if (release) {
             EXPECT_FALSE(release->readerWaited()) << "opening the FIFO waited for a writer";
+        }
+        if (c.watched) {
+            alignas(inotify_event) char events[4096];
+            EXPECT_LE(::read(opens, events, sizeof events), 0) << "it was opened";
+            ::close(opens);
         }
         EXPECT_EQ(rowOf(c.name), c.stays ? row : -1);
 
@@ -326,6 +374,64 @@ TEST_F(HostileFiles, WhatIsNotAFileIsNotListedAndGivesAMessageWhenItTakesAListed
         showFolder(dir.native());
         EXPECT_EQ(rowOf(c.name), -1);
         expectListsShowTheirFolder();
+    }
+}
+
+TEST_F(HostileFiles, APathFromOutsideIsTheOneTheSystemResolvesAndAWideLogoIsReadWhole)
+{
+    // top/link/.. is top/real to the system, top by its names.
+    const fs::path top = dir.makeDirectory("top");
+    dir.makeDirectory("top/real/sub");
+    fs::create_symlink("real/sub", top / "link");
+    const std::string inReal = withCell(logoLine('0'), 2, 2, '1');
+    dir.write("top/real/x.nol", inReal);
+    dir.write("top/x.nol", withCell(logoLine('0'), 3, 3, '1'));
+    // 300 cells wide, two bytes of width: 44 in the first. Only the first 72
+    // cells of a row are drawn; the others are no cells at all.
+    std::string wide("NGG\0\1\0"
+                     "\x2C\x01\x0E\0",
+                     10);
+    wide.resize(16, '\0');
+    std::string shownWide = "NGG        ";
+    for (int row = 1; row <= 14; ++row) {
+        const char value = row % 2 == 1 ? '1' : '0';
+        wide += std::string(72, value) + std::string(228, 'x');
+        shownWide += std::string(72, value);
+    }
+    dir.write("top/real/wide.ngg", wide);
+    const std::string real = (top / "real").string();
+
+    struct Case
+    {
+        std::string what;
+        std::function<void()> action;
+        Expected expected;
+        std::string named;
+        // Where the lists are afterwards.
+        std::string folder;
+    };
+    // In this order: each case starts where the one before left the lists
+    // and the picture.
+    const std::vector<Case> cases = {
+        {"a command line through a link and \"..\"",
+         [&] { form.openPath((top / "link/../x.nol").string()); }, logo(inReal), "x.nol", real},
+        {"a folder through a link and \"..\"", [&] { form.openPath((top / "link/..").string()); },
+         logo(inReal), "real", real},
+        {"a command line through a folder that is not there",
+         [&] { form.openPath((top / "gone/../x.nol").string()); }, message("il file non esiste"),
+         "gone/../x.nol", real},
+        {"a drop through a link and \"..\"",
+         [&] { drop("file://" + QByteArray::fromStdString(top.string()) + "/link/../x.nol\r\n"); },
+         logo(inReal), "x.nol", real},
+        {"a drop whose escapes hold a separator",
+         [&] { drop("file://" + QByteArray::fromStdString(real) + "/sub/..%2F..%2Fx.nol\r\n"); },
+         logo(inReal), "x.nol", real},
+        {"a container 300 cells wide", clicking("wide.ngg"), logo(shownWide), "wide.ngg", real},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        measured(c.action, c.expected, c.named);
+        EXPECT_EQ(form.dir1()->path(), c.folder);
     }
 }
 

@@ -1,9 +1,15 @@
+#include "DecodedPng.h"
+#include "LogoText.h"
 #include "TempDirectory.h"
 #include "ThumbnailerRun.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -21,9 +27,14 @@ std::vector<std::string> namesIn(const fs::path &folder)
 
 struct RefusedCase
 {
-    const char *name;
+    std::string name;
     const char *reason;
+    // The name as the line shows it, when it is not shown as it is.
+    std::string shown = {};
 };
+
+// What the viewer would draw nothing of: no cell of it holds "0" or "1".
+constexpr const char *kNoLogo = "nessuna cella del logo vale \"0\" o \"1\"";
 
 class ThumbnailRefusal : public ::testing::Test
 {
@@ -39,6 +50,24 @@ protected:
                                           "\0\0\16\0",
                                           14) +
                                   std::string(6, '\0') + std::string(100, '1'));
+        // Files that are no logo under a logo's name: a picture, a document,
+        // a program, a file of zeros, a line with no cell in it, a container
+        // whose cells are neither "0" nor "1".
+        dir.write("picture.nol",
+                  std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(1100, '1'));
+        dir.write("document.nol", "%PDF-1.7\r\n%\xE2\xE3\xCF\xD3\r\n" + std::string(1100, '0'));
+        dir.write("program.ngg", std::string("\x7F"
+                                             "ELF\2\1\1\0",
+                                             8) +
+                                     std::string(1100, '1'));
+        dir.write("sparse.nol");
+        std::filesystem::resize_file(dir.path() / "sparse.nol", std::uintmax_t{4} << 30);
+        dir.write("Text1.nol", "Text1");
+        dir.write("blank.nol", std::string(1019, ' ') + "1");
+        dir.write("crosses.ngg", std::string("NGG\0\1\0"
+                                             "\110\0\16\0",
+                                             10) +
+                                     std::string(6, '\0') + std::string(1008, 'x'));
     }
 
     TempDirectory dir;
@@ -55,18 +84,32 @@ TEST_F(ThumbnailRefusal, AFileTheViewerRefusesGivesItsSentenceAndNoPng)
         {"folder.nol", "è una cartella"},
         {"fifo.nol", "non è un file normale"},
         {"missing.nol", "il file non esiste"},
-        {"\xff\xfe-latin1.nol", "il file non esiste"},
+        {"\xff\xfe-latin1.nol", "il file non esiste", "\xEF\xBF\xBD\xEF\xBF\xBD-latin1.nol"},
         {"cut.ngg", "l'intestazione è incompleta"},
         {"flat.nol", "il logo ha larghezza o altezza zero"},
+        {"picture.nol", kNoLogo},
+        {"document.nol", kNoLogo},
+        {"program.ngg", kNoLogo},
+        {"sparse.nol", kNoLogo},
+        {"Text1.nol", kNoLogo},
+        {"blank.nol", kNoLogo},
+        {"crosses.ngg", kNoLogo},
+        // Shown as the window shows names: a newline would split the line,
+        // the escapes would reach the terminal, and bytes that are not UTF-8
+        // could be controls in another encoding.
+        {"two\nlines\x1B[2J\x9B.nol", "il file non esiste", "two\\nlines\\x1B[2J\xEF\xBF\xBD.nol"},
+        {"\xC2\x9B"
+         "31m\xE2\x80\xAEgnp.nol",
+         "il file non esiste", "\\x9B31m\\u202Egnp.nol"},
     };
     for (const RefusedCase &c : cases) {
         const std::string input = (dir.path() / c.name).string();
+        const std::string shown = dir.native() + "/" + (c.shown.empty() ? c.name : c.shown);
         const ThumbnailerRun run =
             ThumbnailerRun::of(capture, {"-s", "256", input, (output / "out.png").string()});
-        EXPECT_NE(run.exitCode, 0) << c.name;
-        EXPECT_NE(run.exitCode, -1) << c.name;
-        // The name as its bytes, in the viewer's own sentence, on one line.
-        EXPECT_EQ(run.err, "Impossibile leggere il logo \"" + input + "\": " + c.reason + ".\n");
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        // In the viewer's own sentence, on one line.
+        EXPECT_EQ(run.err, "Impossibile leggere il logo \"" + shown + "\": " + c.reason + ".\n");
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(namesIn(output).empty()) << c.name;
     }
@@ -96,6 +139,90 @@ TEST_F(ThumbnailRefusal, APngThatCannotBePutInPlaceLeavesNothingBehind)
         EXPECT_EQ(namesIn(output), std::vector<std::string>{"taken.png"});
         EXPECT_TRUE(namesIn(output / "taken.png").empty());
     }
+}
+
+TEST_F(ThumbnailRefusal, AnOutputThatIsNoPictureIsKeptAndEachRefusalGivesItsTrueReason)
+{
+    const std::string logoBytes = "LEADINGXXXX1010";
+    const fs::path logo = dir.write("logo.nol", logoBytes);
+    const fs::path out = output / "out.png";
+    const std::string kept = "non è un file normale";
+    const std::string itself = "è il file del logo stesso";
+    struct Case
+    {
+        std::string what;
+        // False when it cannot be made here.
+        std::function<bool()> make;
+        fs::path png;
+        std::string reason;
+        // The output as the line shows it, when it is not shown as it is.
+        std::string shown = {};
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [&] { return ::mkfifo(out.c_str(), 0600) == 0; }, out, kept},
+        {"a link to a FIFO",
+         [&] {
+             fs::create_symlink(dir.path() / "fifo", out);
+             return ::mkfifo((dir.path() / "fifo").c_str(), 0600) == 0;
+         },
+         out, kept},
+        // A device of the test's own: a mistake must not replace the system's.
+        {"a device", [&] { return ::mknod(out.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0; },
+         out, kept},
+        {"the logo", [] { return true; }, logo, itself},
+        {"a link to the logo", [&] { return fs::create_symlink(logo, out), true; }, out, itself},
+        {"a hard link to the logo", [&] { return fs::create_hard_link(logo, out), true; }, out,
+         itself},
+        // The system's own file system takes no files: its folder is there.
+        {"a name in /proc", [] { return true; }, "/proc/lumetta.png",
+         "nella cartella \"/proc\" non si possono creare file"},
+        {"a name below a file", [&] { return dir.write("output/plain"), true; },
+         output / "plain" / "out.png",
+         "\"" + (output / "plain").string() + "\" non è una cartella"},
+        {"a folder shown as the window shows it", [] { return true; },
+         output / "g\x1B]0;x\a" / "out.png",
+         "la cartella \"" + output.string() + "/g\\x1B]0;x\\x07\" non esiste",
+         output.string() + "/g\\x1B]0;x\\x07/out.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::directory_entry &entry : fs::directory_iterator(output))
+            fs::remove(entry.path());
+        fs::remove(dir.path() / "fifo");
+        if (!c.make()) {
+            ADD_FAILURE() << "could not be made: " << std::strerror(errno);
+            continue;
+        }
+        std::error_code ignored;
+        const fs::file_type before = fs::symlink_status(c.png, ignored).type();
+        const ThumbnailerRun run = ThumbnailerRun::of(capture, {"-s", "256", logo, c.png});
+        EXPECT_EQ(run.exitCode, 1);
+        const std::string shown = c.shown.empty() ? c.png.string() : c.shown;
+        EXPECT_EQ(run.err,
+                  "Impossibile scrivere l'immagine \"" + shown + "\": " + c.reason + ".\n");
+        EXPECT_EQ(fs::symlink_status(c.png, ignored).type(), before) << "replaced";
+        EXPECT_EQ(ThumbnailerRun::contents(logo), logoBytes) << "the logo was changed";
+        for (const fs::directory_entry &entry : fs::directory_iterator(output))
+            EXPECT_EQ(entry.path().filename().string().rfind(".lumetta", 0), std::string::npos)
+                << "left " << entry.path();
+    }
+}
+
+TEST_F(ThumbnailRefusal, AnEarlierPictureIsReplacedWholeWithANewFilesMode)
+{
+    const fs::path logo = dir.write("logo.nol", logoLine('1'));
+    const fs::path out = dir.write("output/out.png", std::string(100000, 'x'));
+    fs::permissions(out, fs::perms(0600));
+    // What any new file gets here, the umask applied.
+    const fs::perms fresh = fs::status(dir.write("fresh")).permissions();
+    const ThumbnailerRun run = ThumbnailerRun::of(capture, {"-s", "72", logo, out});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const DecodedPng png = DecodedPng::of(out);
+    ASSERT_TRUE(png.ok) << png.error;
+    EXPECT_EQ(png.width, 72u);
+    EXPECT_EQ(png.colourAt(0, 0), "black");
+    EXPECT_EQ(fs::status(out).permissions(), fresh);
+    EXPECT_EQ(namesIn(output), std::vector<std::string>{"out.png"});
 }
 
 TEST_F(ThumbnailRefusal, UsageErrorsExitWith2AndTheUsageLine)
@@ -129,6 +256,10 @@ TEST_F(ThumbnailRefusal, UsageErrorsExitWith2AndTheUsageLine)
             << shown << ": " << run.err;
         EXPECT_TRUE(namesIn(output).empty()) << shown;
     }
+    // Named as typed, as the window shows names.
+    const ThumbnailerRun run = ThumbnailerRun::of(capture, {"-\x1B[2J", "-s", "256", logo, png});
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "lumetta-thumbnailer: opzione sconosciuta: -\\x1B[2J");
 }
 
 TEST_F(ThumbnailRefusal, HelpAndTheJoinedSizeAreNoUsageErrors)
