@@ -111,6 +111,8 @@ TEST(ReadLogoLine, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
         EXPECT_GE(used, most) << "cells up to the 14th row were not read";
         EXPECT_LE(used, most + kCounting) << "read on past the 14th row";
     }
+}
+
 TEST(ReadLogoLine, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
 {
     // 65535 x 65535 cells: only rows 1 to 14 up to column 72 are drawn, and

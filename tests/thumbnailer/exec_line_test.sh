@@ -23,8 +23,8 @@ entry=$work/root/usr/share/thumbnailers/org.lumetta.Lumetta.thumbnailer
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 try_exec=$(sed -n 's/^TryExec=//p' "$entry")
 mime_types=$(sed -n 's/^MimeType=//p' "$entry")
-[[ $mime_types == *application/x-nokia-operator-logo\;* &&
-    $mime_types == *application/x-nokia-group-graphic\;* ]] ||
+[[ $mime_types == *image/x-nokia-operator-logo\;* &&
+    $mime_types == *image/x-nokia-group-graphic\;* ]] ||
     fail "MimeType lacks a logo type: $mime_types"
 
 # A file manager finds both programs on its PATH.
