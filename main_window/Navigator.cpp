@@ -49,8 +49,8 @@ void Navigator::dir1Opened(const std::string &path, ListRequest request)
         settleAnswered();
         return;
     }
-    // Dir1 has moved, by the user or a drive (or by a move that a newer one
-    // has left): File1 follows, and that wins over a move under way.
+    // Dir1 has moved, by the user or a drive: File1 follows, and that wins
+    // over a move under way.
     settling.reset();
     file1.setPath(path, ListRequest::Follow);
 }
@@ -58,7 +58,6 @@ void Navigator::dir1Opened(const std::string &path, ListRequest request)
 void Navigator::dir1Refused(const lumetta::Failure &failure, ListRequest request)
 {
     if (request == ListRequest::Settle) {
-        // Otherwise the answer of a move that a newer one has left.
         if (awaits(&Settling::dir1)) {
             settling->dir1 = {true, failure};
             settleAnswered();
@@ -166,8 +165,9 @@ void Navigator::settleNext()
     // Listing File1 is also what tells that a directory both lists show can
     // still be read; it reads while Dir1 does rather than after.
     file1.setPath(settling->candidate, ListRequest::Settle);
-    // Dir1 there already is not read again.
-    if (dir1.path() == settling->candidate)
+    // Dir1 there already is not read again, unless an older request of it
+    // could still move it elsewhere.
+    if (dir1.path() == settling->candidate && !dir1.isFilling())
         settling->dir1.given = true;
     else
         dir1.setPath(settling->candidate, ListRequest::Settle);
