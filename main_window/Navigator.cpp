@@ -42,13 +42,8 @@ void Navigator::pickDrive(const std::string &root)
 
 void Navigator::dir1Opened(const std::string &path, ListRequest request)
 {
-    if (request == ListRequest::Relist)
+    if (request == ListRequest::Relist || answersMove(&Settling::dir1, request, {}))
         return;
-    if (request == ListRequest::Settle && awaits(&Settling::dir1)) {
-        settling->dir1.given = true;
-        settleAnswered();
-        return;
-    }
     // Dir1 has moved, by the user or a drive: File1 follows, and that wins
     // over a move under way.
     settling.reset();
@@ -57,18 +52,8 @@ void Navigator::dir1Opened(const std::string &path, ListRequest request)
 
 void Navigator::dir1Refused(const lumetta::Failure &failure, ListRequest request)
 {
-    if (request == ListRequest::Settle) {
-        if (awaits(&Settling::dir1)) {
-            settling->dir1 = {true, failure};
-            settleAnswered();
-        }
+    if (refusedAlike(&Settling::dir1, failure, request))
         return;
-    }
-    if (request == ListRequest::Relist) {
-        // The directory shown has gone as well.
-        settleOn(failure.path, failure.path);
-        return;
-    }
     const bool drive = request == ListRequest::Drive;
     emit report(drive ? lumetta::Action::OpenDrive : lumetta::Action::OpenFolder, failure);
     if (drive)
@@ -85,30 +70,43 @@ void Navigator::dir1Refused(const lumetta::Failure &failure, ListRequest request
 
 void Navigator::file1Opened(const std::string &path, ListRequest request)
 {
-    if (request == ListRequest::Settle && awaits(&Settling::file1)) {
-        settling->file1.given = true;
-        settleAnswered();
+    if (answersMove(&Settling::file1, request, {}))
         return;
-    }
     if (path == dir1.path())
         emit showDrive(path);
 }
 
 void Navigator::file1Refused(const lumetta::Failure &failure, ListRequest request)
 {
-    if (request == ListRequest::Settle && awaits(&Settling::file1)) {
-        // Told, if at all, once Dir1 has answered: a directory that neither
-        // list can open is told as Dir1's refusal.
-        settling->file1 = {true, failure};
-        settleAnswered();
+    if (refusedAlike(&Settling::file1, failure, request))
         return;
-    }
-    if (request == ListRequest::Relist) {
-        // The load that found its name gone has said so already.
-        settleOn(failure.path, failure.path);
-        return;
-    }
     readFailed(failure);
+}
+
+bool Navigator::refusedAlike(Answer Settling::*list, const lumetta::Failure &failure,
+                             ListRequest request)
+{
+    if (answersMove(list, request, failure))
+        return true;
+    if (request != ListRequest::Relist)
+        return false;
+    // The directory shown has gone: what found a name in it gone has said so
+    // already.
+    settleOn(failure.path, failure.path);
+    return true;
+}
+
+bool Navigator::answersMove(Answer Settling::*list, ListRequest request,
+                            std::optional<lumetta::Failure> refusal)
+{
+    if (request != ListRequest::Settle || !awaits(list))
+        return false;
+    // Kept until both lists have answered or Dir1 is refused: File1's refusal
+    // of a directory Dir1 is still opening counts only once Dir1 has opened
+    // it, so that a directory neither list can open is told as Dir1's.
+    (*settling).*list = {true, std::move(refusal)};
+    settleAnswered();
+    return true;
 }
 
 void Navigator::readFailed(const lumetta::Failure &failure)

@@ -88,6 +88,12 @@ private:
     void settleOn(const std::string &preferred, const std::string &failed,
                   bool reportRefusal = false);
     void settleNext();
+    // A refusal that means the same from either list: for the move under
+    // way, or of a relisting.
+    bool refusedAlike(Answer Settling::*list, const lumetta::Failure &failure, ListRequest request);
+    // Takes a list's answer when it is for the move under way.
+    bool answersMove(Answer Settling::*list, ListRequest request,
+                     std::optional<lumetta::Failure> refusal);
     void settleAnswered();
     bool awaits(Answer Settling::*list) const { return settling && !((*settling).*list).given; }
     void finishOpening();

@@ -13,11 +13,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using lumetta::Action;
+using enum lumetta::Action;
 using lumetta::Failure;
 using lumetta::FailureKind;
 using lumetta::Subject;
@@ -112,6 +114,9 @@ Step removeFolder(std::string path)
     return {Step::Remove, std::move(path)};
 }
 
+// What the user is told: the action and the path that failed.
+using Told = std::pair<Action, std::string>;
+
 struct Order
 {
     const char *name;
@@ -119,8 +124,8 @@ struct Order
     std::vector<Step> steps;
     // Where both lists end, and Drive1 with them.
     std::string shown;
-    // What the user is told, in order: action and path.
-    std::vector<std::string> told = {};
+    // What the user is told, in order.
+    std::vector<Told> told = {};
     // A file opened by its path, once its folder is shown: "folder|name".
     std::string reached = {};
     // The names the lists mark after reading their path again.
@@ -131,21 +136,6 @@ struct Order
 void PrintTo(const Order &order, std::ostream *out)
 {
     *out << order.name;
-}
-
-const char *actionName(Action action)
-{
-    switch (action) {
-    case Action::ReadLogo:
-        return "ReadLogo";
-    case Action::OpenDrive:
-        return "OpenDrive";
-    case Action::OpenFolder:
-        return "OpenFolder";
-    case Action::ReadFolder:
-        return "ReadFolder";
-    }
-    return "?";
 }
 
 class Navigation : public ::testing::TestWithParam<Order>
@@ -160,7 +150,7 @@ protected:
         folders["/nomedia"] = Access::Neither;
         QObject::connect(&navigator, &Navigator::report,
                          [this](Action action, const Failure &failure) {
-                             told.push_back(std::string(actionName(action)) + " " + failure.path);
+                             told.push_back({action, failure.path});
                          });
         QObject::connect(&navigator, &Navigator::showDrive,
                          [this](const std::string &path) { drive = path; });
@@ -262,7 +252,7 @@ protected:
     std::map<std::string, Access> folders;
     StandInList lists[2];
     Navigator navigator{lists[0], lists[1]};
-    std::vector<std::string> told;
+    std::vector<Told> told;
     std::string drive;
     std::vector<std::string> reached;
 };
@@ -292,23 +282,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Start-up: both lists read the start folder at once.
         Order{"StartDir1First", "/r/a", {dir1, file1}, "/r/a"},
         Order{"StartFile1First", "/r/a", {file1, dir1}, "/r/a"},
-        Order{"StartRefusedDir1First", "/r/gone", {dir1, file1}, "/r", {"OpenFolder /r/gone"}},
-        Order{"StartRefusedFile1First", "/r/gone", {file1, dir1}, "/r", {"OpenFolder /r/gone"}},
+        Order{"StartRefusedDir1First", "/r/gone", {dir1, file1}, "/r", {{OpenFolder, "/r/gone"}}},
+        Order{"StartRefusedFile1First", "/r/gone", {file1, dir1}, "/r", {{OpenFolder, "/r/gone"}}},
         Order{"OnlyTheFirstRefusalIsTold",
               "/r/gone/deeper",
               {file1, dir1, dir1, file1},
               "/r",
-              {"OpenFolder /r/gone/deeper"}},
+              {{OpenFolder, "/r/gone/deeper"}}},
         // File1 refused a folder Dir1 opens: kept until Dir1 has answered.
-        Order{
-            "File1RefusedBeforeDir1Opens", "/r/half", {file1, dir1}, "/r", {"OpenFolder /r/half"}},
-        Order{
-            "File1RefusedAfterDir1Opened", "/r/half", {dir1, file1}, "/r", {"OpenFolder /r/half"}},
+        Order{"File1RefusedBeforeDir1Opens",
+              "/r/half",
+              {file1, dir1},
+              "/r",
+              {{OpenFolder, "/r/half"}}},
+        Order{"File1RefusedAfterDir1Opened",
+              "/r/half",
+              {dir1, file1},
+              "/r",
+              {{OpenFolder, "/r/half"}}},
         Order{"ReadingFailsWhileDir1StillOpens",
               "/r",
               {rest, openFolder("/r/broken"), file1},
               "/r",
-              {"ReadFolder /r/broken"}},
+              {{ReadFolder, "/r/broken"}}},
         // A newer request overtaking a move's own.
         Order{"UserFolderOvertakesAMoveAndOpens",
               "/r",
@@ -318,19 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
               "/r",
               {rest, openFolder("/r/a"), userOpens("/r/gone")},
               "/r/a",
-              {"OpenFolder /r/gone"}},
+              {{OpenFolder, "/r/gone"}}},
         Order{"UserFolderOvertakesAMoveFile1HasAnswered",
               "/r",
               {rest, openFolder("/r/a"), file1, userOpens("/r/gone")},
               "/r/a",
-              {"OpenFolder /r/gone"}},
+              {{OpenFolder, "/r/gone"}}},
         Order{
             "DriveOvertakesAMoveAndOpens", "/r", {rest, openFolder("/r/a"), pickDrive("/d")}, "/d"},
         Order{"DriveNotReadyOvertakesAMove",
               "/r",
               {rest, openFolder("/r/a"), pickDrive("/nomedia")},
               "/r/a",
-              {"OpenDrive /nomedia"}},
+              {{OpenDrive, "/nomedia"}}},
         Order{"NewerMoveOvertakesAnOlder",
               "/r",
               {rest, openFolder("/r/a"), file1, openFolder("/r/b")},
@@ -346,29 +342,34 @@ INSTANTIATE_TEST_SUITE_P(
                file1,
                dir1},
               "/r",
-              {"OpenFolder /q"}},
+              {{OpenFolder, "/q"}}},
         // Failures with nothing else under way.
-        Order{"DriveNotReady", "/r", {rest, pickDrive("/nomedia")}, "/r", {"OpenDrive /nomedia"}},
+        Order{
+            "DriveNotReady", "/r", {rest, pickDrive("/nomedia")}, "/r", {{OpenDrive, "/nomedia"}}},
         Order{"UserFolderGone",
               "/r",
               {rest, userOpens("/r/gone")},
               "/r",
-              {"OpenFolder /r/gone"},
+              {{OpenFolder, "/r/gone"}},
               {},
               {"gone"}},
         Order{"UserFolderGoneAndTheFolderShownToo",
               "/r/a",
               {rest, removeFolder("/r/a"), userOpens("/r/a/x")},
               "/r",
-              {"OpenFolder /r/a/x"},
+              {{OpenFolder, "/r/a/x"}},
               {},
               {"x"}},
-        Order{"ReadingFails", "/r", {rest, userOpens("/r/broken")}, "/r", {"ReadFolder /r/broken"}},
+        Order{"ReadingFails",
+              "/r",
+              {rest, userOpens("/r/broken")},
+              "/r",
+              {{ReadFolder, "/r/broken"}}},
         Order{"ReadingFailsBackToTheLastFolderShownInFull",
               "/r",
               {rest, userOpens("/r/a"), rest, userOpens("/r/a/broken")},
               "/r/a",
-              {"ReadFolder /r/a/broken"}},
+              {{ReadFolder, "/r/a/broken"}}},
         // A logo's load told its failure itself.
         Order{"LogoGone", "/r", {rest, {Step::LogoGone, "x.nol"}}, "/r", {}, {}, {}, {"x.nol"}},
         Order{"LogoGoneWithItsFolder",
@@ -392,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
               "/r",
               {rest, openFile("/r/gone/x.nol")},
               "/r",
-              {"OpenFolder /r/gone"}},
+              {{OpenFolder, "/r/gone"}}},
         Order{"UserMovesAwayBeforeTheFileIsShown",
               "/r",
               {rest, openFile("/r/a/x.nol"), userOpens("/r/b")},
