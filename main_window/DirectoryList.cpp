@@ -3,17 +3,15 @@
 #include "BatchedLayout.h"
 #include "DirectoryDelegate.h"
 #include "DirectoryModel.h"
-#include "NameFeeder.h"
 #include "Pictures.h"
-#include "ScanRunner.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
 
 DirectoryList::DirectoryList(QWidget *parent)
-    : QListView(parent), rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
-      delegate(new DirectoryDelegate(this)), scan(new ScanRunner(this)),
-      feeder(new NameFeeder(this))
+    : FolderList(lumetta::DirectoryScan::Select::Subdirectories, parent),
+      rows(new DirectoryModel(openFolderIcon(), closedFolderIcon(), this)),
+      delegate(new DirectoryDelegate(this))
 {
     // Before the model and the shared row size: after them, this measures an
     // empty row, in a style the list does not keep.
@@ -27,57 +25,18 @@ DirectoryList::DirectoryList(QWidget *parent)
     // A name measured a pixel short is cut, not shortened to "...".
     setTextElideMode(Qt::ElideNone);
     connect(this, &QAbstractItemView::doubleClicked, this, &DirectoryList::open);
-    connect(scan, &ScanRunner::opened, this, &DirectoryList::opened);
-    connect(scan, &ScanRunner::finished, this, &DirectoryList::scanFinished);
-    connect(feeder, &NameFeeder::done, this, &DirectoryList::fedAll);
 }
 
-void DirectoryList::setPath(const std::string &newDirectory)
+void DirectoryList::setPath(const std::string &target, ListRequest request)
 {
-    if (newDirectory == directory && !isFilling())
+    if (target == path() && !isFilling())
         return;
-    mark.reset();
-    read(newDirectory);
+    FolderList::setPath(target, request);
 }
 
-void DirectoryList::relist(const std::string &name)
+void DirectoryList::resetRows()
 {
-    read(directory);
-    mark = name;
-}
-
-void DirectoryList::read(const std::string &target)
-{
-    requested = target;
-    feeder->cancel();
-    scan->start(target, lumetta::DirectoryScan::Select::Subdirectories);
-    showReading();
-}
-
-bool DirectoryList::isFilling() const
-{
-    return scan->isRunning() || feeder->isFeeding();
-}
-
-void DirectoryList::showReading()
-{
-    if (isFilling())
-        viewport()->setCursor(Qt::WaitCursor);
-    else
-        viewport()->unsetCursor();
-}
-
-void DirectoryList::opened(bool ok)
-{
-    if (!ok) {
-        problem = scan->failure();
-        showReading();
-        emit openFailed(problem);
-        return;
-    }
-    const bool moved = requested != directory;
-    directory = requested;
-    rows->setPath(directory);
+    rows->setPath(path());
     widest = 0;
     measureFrom(0);
     const QModelIndex current = pathIndex();
@@ -88,34 +47,19 @@ void DirectoryList::opened(bool ok)
     horizontalScrollBar()->setValue(rows->depth(rows->pathRow()) * DirectoryDelegate::kIndentation -
                                     DirectoryDelegate::kIndentation);
     placing = false;
-    if (moved)
-        emit pathChanged();
 }
 
-void DirectoryList::scanFinished(bool ok)
+void DirectoryList::appendRows(std::span<std::string> names)
 {
-    if (!ok) {
-        problem = scan->failure();
-        showReading();
-        emit failed(problem);
-        return;
-    }
-    feeder->start(scan->takeNames(), [this](std::span<std::string> slice) {
-        const int first = rows->rowCount();
-        rows->appendSubdirectories(slice);
-        measureFrom(first);
-    });
+    const int first = rows->rowCount();
+    rows->append(names);
+    measureFrom(first);
 }
 
-void DirectoryList::fedAll()
+void DirectoryList::markRow(const std::string &name)
 {
-    showReading();
-    if (mark) {
-        selectionModel()->setCurrentIndex(rows->index(rows->rowFrom(*mark)),
-                                          QItemSelectionModel::ClearAndSelect);
-        mark.reset();
-    }
-    emit filled();
+    selectionModel()->setCurrentIndex(rows->index(rows->rowFrom(name)),
+                                      QItemSelectionModel::ClearAndSelect);
 }
 
 void DirectoryList::measureFrom(int row)
@@ -144,13 +88,8 @@ QModelIndex DirectoryList::pathIndex() const
 
 void DirectoryList::open(const QModelIndex &index)
 {
-    if (!index.isValid())
-        return;
-    const std::string target = rows->entryPath(index.row());
-    if (target == directory && !isFilling())
-        return;
-    mark.reset();
-    read(target);
+    if (index.isValid())
+        setPath(rows->entryPath(index.row()), ListRequest::Open);
 }
 
 // A scroll looks for the row under the pointer, asking the X server where the

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "SortedNameModel.h"
+
 #include <QIcon>
-#include <span>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Dir1's rows: the directories from the root down to its path, each one step
 // further in than the one before, then the subdirectories of the path one
-// step further still. Names are kept as the system's bytes and decoded only
-// to be shown.
-class DirectoryModel : public QAbstractListModel
+// step further still.
+class DirectoryModel : public SortedNameModel
 {
     Q_OBJECT
 
@@ -20,11 +21,9 @@ public:
 
     DirectoryModel(QIcon opened, QIcon closed, QObject *parent = nullptr);
 
-    // The rows of path and its ancestors, without subdirectories.
+    // The rows of path and its ancestors, without subdirectories; they are
+    // added with append().
     void setPath(const std::string &path);
-    // Adds subdirectories of the path after the last, in one insertion of
-    // rows; the names are moved from.
-    void appendSubdirectories(std::span<std::string> names);
 
     const std::string &path() const { return chain.back(); }
     int pathRow() const { return static_cast<int>(chain.size()) - 1; }
@@ -33,16 +32,14 @@ public:
     std::string entryPath(int row) const;
     // The name a row shows, as the system's bytes.
     std::string_view name(int row) const;
-    // The first subdirectory row whose name is not less than name; the last
-    // row when there is none.
-    int rowFrom(const std::string &name) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+
+protected:
+    int leadingRows() const override { return static_cast<int>(chain.size()); }
 
 private:
     QIcon opened;
     QIcon closed;
     std::vector<std::string> chain = {std::string()};
-    std::vector<std::string> subdirectories;
 };

@@ -151,5 +151,5 @@ void DriveList::picked(int index)
     if (index == shown)
         return;
     shown = index;
-    emit driveChanged();
+    emit driveChanged(drive());
 }

@@ -11,11 +11,11 @@
 class RequestRunner;
 
 // Drive1: the drives to browse from, as a drop-down list. Picking another
-// one raises driveChanged(). The list comes from what the system lists
-// without asking any drive; what only the drives tell (which mounts are
-// single files, the labels on Windows) is asked away from the event loop
-// once the list is shown and each time it drops down, and the list follows
-// when the answer comes.
+// one raises driveChanged() with its root. The list comes from what the
+// system lists without asking any drive; what only the drives tell (which
+// mounts are single files, the labels on Windows) is asked away from the
+// event loop once the list is shown and each time it drops down, and the
+// list follows when the answer comes.
 class DriveList : public QComboBox
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     void showPopup() override;
 
 signals:
-    void driveChanged();
+    void driveChanged(const std::string &root);
 
 protected:
     void changeEvent(QEvent *event) override;

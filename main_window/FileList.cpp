@@ -2,123 +2,50 @@
 
 #include "BatchedLayout.h"
 #include "FileNameModel.h"
-#include "NameFeeder.h"
-#include "NameOrder.h"
-#include "ScanRunner.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 
 FileList::FileList(QWidget *parent)
-    : QListView(parent), names(new FileNameModel(this)), scan(new ScanRunner(this)),
-      feeder(new NameFeeder(this))
+    : FolderList(lumetta::DirectoryScan::Select::Files, parent), names(new FileNameModel(this))
 {
     setModel(names);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     layOutInBatches(*this);
-    connect(scan, &ScanRunner::opened, this, &FileList::opened);
-    connect(scan, &ScanRunner::finished, this, &FileList::scanFinished);
-    connect(feeder, &NameFeeder::done, this, &FileList::fedAll);
 }
 
-void FileList::setPath(const std::string &newDirectory)
+void FileList::resetRows()
 {
-    requested = newDirectory;
-    goneName.reset();
-    feeder->cancel();
-    scan->start(newDirectory, lumetta::DirectoryScan::Select::Files, pattern);
-    showReading();
-}
-
-bool FileList::isFilling() const
-{
-    return scan->isRunning() || feeder->isFeeding();
-}
-
-void FileList::setWaiting(bool value)
-{
-    waiting = value;
-    showReading();
-}
-
-void FileList::showReading()
-{
-    if (waiting || isFilling())
-        viewport()->setCursor(Qt::WaitCursor);
-    else
-        viewport()->unsetCursor();
-}
-
-void FileList::opened(bool ok)
-{
-    if (!ok) {
-        problem = scan->failure();
-        showReading();
-        emit openFailed(problem);
-        return;
-    }
-    directory = requested;
     names->clear();
-    emit pathChanged();
 }
 
-void FileList::scanFinished(bool ok)
+void FileList::appendRows(std::span<std::string> slice)
 {
-    if (!ok) {
-        problem = scan->failure();
-        showReading();
-        emit failed(problem);
+    names->append(slice);
+}
+
+void FileList::markRow(const std::string &name)
+{
+    const int row = names->rowFrom(name);
+    if (row < 0)
         return;
-    }
-    feeder->start(scan->takeNames(),
-                  [this](std::span<std::string> slice) { names->append(slice); });
-}
-
-void FileList::fedAll()
-{
-    showReading();
-    if (goneName) {
-        markAfter(*goneName);
-        goneName.reset();
-    }
-    emit filled();
-}
-
-void FileList::relistWithout(const std::string &name)
-{
-    setPath(directory);
-    goneName = name;
-}
-
-void FileList::markAfter(const std::string &gone)
-{
-    const int rows = count();
-    if (rows == 0)
-        return;
-    int row = 0;
-    while (row < rows && !lumetta::nameLess(gone, name(row)))
-        ++row;
     quiet = true;
-    selectionModel()->setCurrentIndex(names->index(std::min(row, rows - 1)),
-                                      QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(names->index(row), QItemSelectionModel::ClearAndSelect);
     quiet = false;
 }
 
 bool FileList::selectName(const std::string &name)
 {
-    for (int row = 0; row < count(); ++row) {
-        if (this->name(row) != name)
-            continue;
-        const QModelIndex index = names->index(row);
-        scrollTo(index);
-        if (selectionModel()->isSelected(index))
-            emit fileSelected();
-        else
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        return true;
-    }
-    return false;
+    const int row = names->rowOf(name);
+    if (row < 0)
+        return false;
+    const QModelIndex index = names->index(row);
+    scrollTo(index);
+    if (selectionModel()->isSelected(index))
+        emit fileSelected(path(), name);
+    else
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 int FileList::count() const
@@ -141,7 +68,7 @@ void FileList::selectionChanged(const QItemSelection &selected, const QItemSelec
 {
     QListView::selectionChanged(selected, deselected);
     if (!selected.isEmpty() && !quiet)
-        emit fileSelected();
+        emit fileSelected(path(), names->name(selected.indexes().front().row()));
 }
 
 void FileList::focusInEvent(QFocusEvent *event)
@@ -161,5 +88,5 @@ void FileList::mousePressEvent(QMouseEvent *event)
     const bool again = hit.isValid() && selectionModel()->isSelected(hit);
     QListView::mousePressEvent(event);
     if (again && event->button() == Qt::LeftButton)
-        emit fileSelected();
+        emit fileSelected(path(), names->name(hit.row()));
 }

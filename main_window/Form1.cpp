@@ -12,6 +12,7 @@
 #include "LogoContainer.h"
 #include "MessageBox.h"
 #include "OwnPicturesStyle.h"
+#include "Navigator.h"
 #include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
@@ -92,27 +93,33 @@ Form1::Form1(QWidget *parent)
 
     loads = new RequestRunner(this);
     inspections = new RequestRunner(this);
-    setAcceptDrops(true);
-    connect(Drive1, &DriveList::driveChanged, this, &Form1::driveChanged);
-    connect(Dir1, &DirectoryList::pathChanged, this, &Form1::dir1Moved);
-    connect(Dir1, &DirectoryList::openFailed, this, &Form1::dir1Refused);
-    connect(File1, &FileList::pathChanged, this, &Form1::file1Moved);
-    connect(File1, &FileList::openFailed, this, &Form1::file1Refused);
-    connect(Dir1, &DirectoryList::failed, this, &Form1::listFailed);
-    connect(File1, &FileList::failed, this, &Form1::listFailed);
-    connect(Dir1, &DirectoryList::filled, this, [this] {
-        drivePicked.clear();
-        dir1Relisting.clear();
-        listFilled();
-    });
-    connect(File1, &FileList::filled, this, &Form1::listFilled);
-    connect(File1, &FileList::fileSelected, this, &Form1::fileSelected);
+    navigation = new Navigator(*Dir1, *File1, this);
+    connectLists();
     connect(Picture1, &RasterPictureBox::clicked, this, [this] { state.draw(); });
+    setAcceptDrops(true);
 
     state.startUp();
-    lastGood = startDirectory();
-    // A start directory that cannot be read is said, as any other is.
-    settleOn(lastGood, {}, true);
+    navigation->start(startDirectory());
+}
+
+void Form1::connectLists()
+{
+    connect(Drive1, &DriveList::driveChanged, navigation, &Navigator::pickDrive);
+    connect(Dir1, &DirectoryList::pathChanged, navigation, &Navigator::dir1Opened);
+    connect(Dir1, &DirectoryList::openFailed, navigation, &Navigator::dir1Refused);
+    connect(File1, &FileList::pathChanged, navigation, &Navigator::file1Opened);
+    connect(File1, &FileList::openFailed, navigation, &Navigator::file1Refused);
+    connect(Dir1, &DirectoryList::failed, navigation, &Navigator::readFailed);
+    connect(File1, &FileList::failed, navigation, &Navigator::readFailed);
+    connect(Dir1, &DirectoryList::filled, navigation, &Navigator::listFilled);
+    connect(File1, &FileList::filled, navigation, &Navigator::listFilled);
+    connect(navigation, &Navigator::report, this, &Form1::report);
+    connect(navigation, &Navigator::showDrive, Drive1, &DriveList::showDriveOf);
+    connect(navigation, &Navigator::fileReached, this, &Form1::showOpenedFile);
+    connect(File1, &FileList::fileSelected, this,
+            [this](const std::string &folder, const std::string &name) {
+                startLoad(folder, name, true);
+            });
 }
 
 void Form1::buildMenus()
@@ -225,19 +232,12 @@ void Form1::report(lumetta::Action action, const lumetta::Failure &failure)
 
 bool Form1::isBusy() const
 {
-    return loading || inspecting || opening || settling || Dir1->isFilling() || File1->isFilling();
+    return loading || inspecting || navigation->isBusy();
 }
 
 void Form1::loadLogo(const std::string &directory, const std::string &fileName)
 {
     startLoad(directory, fileName, false);
-}
-
-void Form1::fileSelected()
-{
-    // File1's own directory: Dir1 shows the same one, except while File1 is
-    // still reading the one Dir1 has just moved to, and the name is File1's.
-    startLoad(File1->path(), File1->fileName(), true);
 }
 
 void Form1::startLoad(const std::string &directory, const std::string &fileName, bool fromFile1)
@@ -255,14 +255,8 @@ void Form1::startLoad(const std::string &directory, const std::string &fileName,
             return;
         }
         report(lumetta::Action::ReadLogo, read.failure());
-        // A name that is still there keeps the list as it is, so the keys
-        // go on from it; one that has gone leaves the list, or its folder
-        // the lists.
-        if (fromFile1 && lumetta::isGone(read.failure()) && !settling &&
-            File1->path() == directory) {
-            file1Relisting = directory;
-            File1->relistWithout(fileName);
-        }
+        if (fromFile1)
+            navigation->logoRefused(directory, fileName, read.failure());
         emit loadFinished(false);
     };
     const auto work = [directory, fileName, finish](const RequestRunner::Reply &reply) {
@@ -279,128 +273,6 @@ void Form1::showLoading()
     else
         Picture1->unsetCursor();
     File1->setWaiting(loading);
-}
-
-void Form1::driveChanged()
-{
-    settling.reset();
-    drivePicked = Drive1->drive();
-    Dir1->setPath(drivePicked);
-}
-
-void Form1::dir1Moved()
-{
-    drivePicked.clear();
-    dir1Relisting.clear();
-    if (settling && settling->stage == Settling::Stage::Dir1 &&
-        Dir1->path() == settling->candidate) {
-        settling->stage = Settling::Stage::File1;
-        if (settling->file1Refusal) {
-            const lumetta::Failure refusal = *settling->file1Refusal;
-            file1Refused(refusal);
-        } else if (settling->file1Opened) {
-            file1Moved();
-        }
-        return;
-    }
-    // The user moved Dir1 elsewhere: that wins over a move under way.
-    settling.reset();
-    File1->setPath(Dir1->path());
-}
-
-void Form1::dir1Refused(const lumetta::Failure &failure)
-{
-    const bool pickedDrive = !drivePicked.empty() && failure.path == drivePicked;
-    const bool relisting = !dir1Relisting.empty() && failure.path == dir1Relisting;
-    drivePicked.clear();
-    dir1Relisting.clear();
-    if (settling && settling->stage == Settling::Stage::Dir1) {
-        if (failure.path == settling->candidate) {
-            if (settling->reportRefusal) {
-                report(lumetta::Action::OpenFolder, failure);
-                settling->reportRefusal = false;
-            }
-            settleNext();
-            return;
-        }
-        // What the user opened took the place of the move's own request, and
-        // failed: after saying why, the move asks for its directory again.
-        report(lumetta::Action::OpenFolder, failure);
-        Dir1->setPath(settling->candidate);
-        return;
-    }
-    if (pickedDrive) {
-        report(lumetta::Action::OpenDrive, failure);
-        Drive1->showDriveOf(Dir1->path());
-        return;
-    }
-    if (relisting) {
-        // The directory shown has gone as well.
-        settleOn(failure.path, failure.path);
-        return;
-    }
-    // An entry the user opened.
-    report(lumetta::Action::OpenFolder, failure);
-    if (lumetta::isGone(failure)) {
-        dir1Relisting = Dir1->path();
-        Dir1->relist(std::string(lumetta::lastName(failure.path)));
-    }
-}
-
-void Form1::file1Moved()
-{
-    file1Relisting.clear();
-    if (settling && File1->path() == settling->candidate) {
-        if (settling->stage == Settling::Stage::Dir1) {
-            settling->file1Opened = true;
-            return;
-        }
-        settling.reset();
-    }
-    if (File1->path() == Dir1->path())
-        Drive1->showDriveOf(Dir1->path());
-}
-
-void Form1::file1Refused(const lumetta::Failure &failure)
-{
-    const bool relisting = !file1Relisting.empty() && failure.path == file1Relisting;
-    file1Relisting.clear();
-    if (settling && failure.path == settling->candidate) {
-        // Said, if at all, once Dir1 has opened the directory: a directory
-        // that neither list can open is reported as Dir1's refusal.
-        if (settling->stage == Settling::Stage::Dir1) {
-            settling->file1Refusal = failure;
-            return;
-        }
-        if (settling->reportRefusal) {
-            report(lumetta::Action::OpenFolder, failure);
-            settling->reportRefusal = false;
-        }
-        settleNext();
-        return;
-    }
-    if (relisting) {
-        // The load that found its name gone has said so already.
-        settleOn(failure.path, failure.path);
-        return;
-    }
-    listFailed(failure);
-}
-
-void Form1::listFailed(const lumetta::Failure &failure)
-{
-    // File1 may fail on a directory Dir1 is still opening.
-    const std::string failed = failure.path;
-    report(lumetta::Action::ReadFolder, failure);
-    settleOn(lastGood, failed);
-}
-
-void Form1::listFilled()
-{
-    if (!settling && !Dir1->isFilling() && !File1->isFilling() && Dir1->path() == File1->path()) {
-        lastGood = Dir1->path();
-        finishOpening();
-    }
 }
 
 void Form1::openPath(const std::string &path)
@@ -432,7 +304,7 @@ void Form1::dropEvent(QDropEvent *event)
 
 void Form1::open(const std::string &path, bool logosOnly)
 {
-    opening.reset();
+    navigation->cancelOpening();
     inspecting = true;
     const auto finish = [this, logosOnly](const lumetta::Result<lumetta::InspectedPath> &inspected,
                                           bool logo) {
@@ -447,15 +319,10 @@ void Form1::open(const std::string &path, bool logosOnly)
             return;
         }
         const std::string &path = inspected.value().path;
-        if (inspected.value().kind == lumetta::PathKind::Folder) {
-            settleOn(path, {}, true);
-            return;
-        }
-        opening = Opening{lumetta::parentPath(path), std::string(lumetta::lastName(path))};
-        if (!isBusy() && Dir1->path() == opening->folder && File1->path() == opening->folder)
-            finishOpening();
+        if (inspected.value().kind == lumetta::PathKind::Folder)
+            navigation->openFolder(path);
         else
-            settleOn(opening->folder, {}, true);
+            navigation->openFile(lumetta::parentPath(path), std::string(lumetta::lastName(path)));
     };
     // What the path names is asked away from the event loop, as any file is.
     const auto work = [path, logosOnly, finish](const RequestRunner::Reply &reply) {
@@ -477,61 +344,15 @@ void Form1::open(const std::string &path, bool logosOnly)
     inspections->start(path, lumetta::Subject::File, work, refused);
 }
 
-void Form1::finishOpening()
+void Form1::showOpenedFile(const std::string &folder, const std::string &name)
 {
-    if (!opening)
-        return;
-    const Opening opened = *opening;
-    opening.reset();
-    // The lists did not get to the file's folder.
-    if (File1->path() != opened.folder)
-        return;
     File1->setFocus();
-    if (File1->selectName(opened.name))
+    if (File1->selectName(name))
         return;
     // A logo File1 does not list, such as a phone suite's logo under another
     // name, is drawn with nothing selected.
     File1->clearSelection();
-    loadLogo(opened.folder, opened.name);
-}
-
-void Form1::settleOn(const std::string &preferred, const std::string &failed, bool reportRefusal)
-{
-    Settling next;
-    const std::vector<std::string> chain = lumetta::pathChain(preferred);
-    for (auto candidate = chain.rbegin(); candidate != chain.rend(); ++candidate)
-        if (*candidate != failed)
-            next.candidates.push_back(*candidate);
-    next.reportRefusal = reportRefusal;
-    settling = std::move(next);
-    settleNext();
-}
-
-void Form1::settleNext()
-{
-    if (settling->next == settling->candidates.size()) {
-        // Nothing could be read: the lists stay where they are, File1 back
-        // where Dir1 is should it have opened what Dir1 could not.
-        settling.reset();
-        opening.reset();
-        if (!Dir1->path().empty() && (File1->path() != Dir1->path() || File1->isFilling()))
-            File1->setPath(Dir1->path());
-        Drive1->showDriveOf(Dir1->path());
-        return;
-    }
-    settling->candidate = settling->candidates[settling->next++];
-    settling->file1Opened = false;
-    settling->file1Refusal.reset();
-    // Listing File1 is also what tells that a directory both lists show can
-    // still be read; it reads while Dir1 does rather than after.
-    File1->setPath(settling->candidate);
-    // Dir1 there already is not read again.
-    if (Dir1->path() == settling->candidate) {
-        settling->stage = Settling::Stage::File1;
-        return;
-    }
-    settling->stage = Settling::Stage::Dir1;
-    Dir1->setPath(settling->candidate);
+    loadLogo(folder, name);
 }
 
 void Form1::showAbout()

@@ -5,23 +5,23 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <optional>
 #include <string>
-#include <vector>
 
 class DirectoryList;
 class DriveList;
 class FileList;
+class Navigator;
 class QGroupBox;
 class RasterPictureBox;
 class RequestRunner;
 class frmAbout;
 
 // The main window: a drive, directory and file list over the logo picture,
-// and the menus. It owns the viewer state and the logo picture. Whatever may
-// wait on a file system (a logo read, a listing, the drives' inspection) runs
-// away from the event loop, and its result is applied here when it comes;
-// a newer action wins over an older one still waiting.
+// and the menus. It owns the viewer state and the logo picture; what the
+// lists show is the Navigator's to decide. Whatever may wait on a file system
+// (a logo read, a listing, the drives' inspection) runs away from the event
+// loop, and its result is applied when it comes; a newer action wins over an
+// older one still waiting.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -65,50 +65,15 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Moving the lists to the deepest directory of a chain that can be read,
-    // one candidate at a time. Both lists read a candidate at once, but what
-    // File1 finds counts only once Dir1 has opened it.
-    struct Settling
-    {
-        enum class Stage
-        {
-            Dir1,
-            File1,
-        };
-        // Deepest first.
-        std::vector<std::string> candidates;
-        std::size_t next = 0;
-        std::string candidate;
-        Stage stage = Stage::Dir1;
-        // The first directory that cannot be opened is reported.
-        bool reportRefusal = false;
-        // What File1 found of the candidate while Dir1 was still opening it.
-        bool file1Opened = false;
-        std::optional<lumetta::Failure> file1Refusal;
-    };
-
     void buildMenus();
     void applyClassicLook();
+    void connectLists();
     void startLoad(const std::string &directory, const std::string &fileName, bool fromFile1);
     void showLoading();
-    void driveChanged();
-    void dir1Moved();
-    void dir1Refused(const lumetta::Failure &failure);
-    void file1Moved();
-    void file1Refused(const lumetta::Failure &failure);
-    void fileSelected();
-    void listFailed(const lumetta::Failure &failure);
-    void listFilled();
     void report(lumetta::Action action, const lumetta::Failure &failure);
-    // Puts the three lists on the deepest directory of preferred's chain
-    // that can be read, leaving out failed; with reportRefusal, the first
-    // directory that cannot be opened is reported.
-    void settleOn(const std::string &preferred, const std::string &failed,
-                  bool reportRefusal = false);
-    void settleNext();
-    void showAbout();
     void open(const std::string &path, bool logosOnly);
-    void finishOpening();
+    void showOpenedFile(const std::string &folder, const std::string &name);
+    void showAbout();
 
     RasterPictureBox *Picture1;
     lumetta::Viewer state;
@@ -119,21 +84,8 @@ private:
     QGroupBox *Frame3;
     RequestRunner *loads;
     RequestRunner *inspections;
-    // A file opened by its path, waiting for File1 to list its folder.
-    struct Opening
-    {
-        std::string folder;
-        std::string name;
-    };
-    std::optional<Opening> opening;
-    bool inspecting = false;
+    Navigator *navigation;
     QPointer<frmAbout> about;
-    // The last directory that all three lists showed in full.
-    std::string lastGood;
-    std::optional<Settling> settling;
     bool loading = false;
-    // What Form1 itself asked of the lists and waits to hear of.
-    std::string drivePicked;
-    std::string dir1Relisting;
-    std::string file1Relisting;
+    bool inspecting = false;
 };
