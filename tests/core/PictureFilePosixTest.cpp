@@ -1,9 +1,9 @@
+#include "BytesRead.h"
 #include "FailureTextOf.h"
 #include "PictureFile.h"
 #include "TempDirectory.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -13,19 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kHugeSize = std::uintmax_t{4} << 30;
-
-// What the process has read so far, in bytes ("rchar": every read call of
-// every thread, this one's own reading of /proc included).
-long long bytesRead()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = -1;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return -1;
-}
 
 std::string chunk(const std::string &name, std::size_t length)
 {
