@@ -54,13 +54,21 @@ std::size_t containerBytesNeeded(const LogoContainer &container, std::string_vie
            std::min(size.width, static_cast<std::size_t>(kLogoColumns));
 }
 
-Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes)
+Result<void> checkContainerHeader(const LogoContainer &container, std::string_view bytes)
 {
     if (bytes.size() < container.headerLength)
         return Failure{FailureKind::IncompleteHeader};
     const Size size = sizeOf(container, bytes);
     if (size.width == 0 || size.height == 0)
         return Failure{FailureKind::ZeroSize};
+    return {};
+}
+
+Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes)
+{
+    if (const Result<void> fault = checkContainerHeader(container, bytes); !fault.ok())
+        return fault.failure();
+    const Size size = sizeOf(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.
     std::string line(container.signature.substr(0, 3));

@@ -36,6 +36,9 @@ const LogoContainer *containerOf(std::string_view bytes);
 // fewer. Just the header while that is incomplete.
 std::size_t containerBytesNeeded(const LogoContainer &container, std::string_view bytes);
 
+// A header cut short or a size of 0 is a failure whose path the caller fills in.
+Result<void> checkContainerHeader(const LogoContainer &container, std::string_view bytes);
+
 // The cells of a container as a logo line in the text layout, so that the one
 // draw action paints both. Cells outside the logo's width and height, missing
 // because the file is short, or holding a byte other than "0" and "1" get a

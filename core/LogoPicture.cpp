@@ -1,10 +1,10 @@
 #include "LogoPicture.h"
 
 #include "LogoContainer.h"
+#include "LogoFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 
 namespace lumetta {
 namespace {
@@ -13,8 +13,6 @@ namespace {
 // signature; printed as gammu and gnokii print them.
 std::string networkCodeOf(std::string_view bytes)
 {
-    if (containerOf(bytes) != &kNolContainer || bytes.size() < 10)
-        return {};
     const auto word = [&](std::size_t at) {
         return static_cast<unsigned char>(bytes[at]) |
                static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
@@ -26,26 +24,62 @@ std::string networkCodeOf(std::string_view bytes)
 
 } // namespace
 
-Picture logoPicture(std::string line, PictureFormat format, std::string_view bytes)
+PictureParse<PictureHeader> logoHeader(std::string_view bytes, PictureFormat format)
+{
+    if (bytes.empty())
+        return MoreBytes{1, FailureKind::Empty};
+    const LogoContainer *container = containerOf(bytes);
+    if (container != nullptr)
+        format = container == &kNolContainer ? PictureFormat::Nol : PictureFormat::Ngg;
+    PictureHeader header{format,
+                         format == PictureFormat::Nol ? PictureKind::OperatorLogo
+                                                      : PictureKind::CallerGroupLogo,
+                         kLogoColumns, kLogoRows, 1};
+    header.layout = CellLayout::LogoLine;
+    header.frameLength = header.cellsPerFrame();
+    header.length = kLogoLineUsefulLength;
+    if (container == nullptr)
+        return header;
+
+    if (bytes.size() < container->headerLength)
+        return MoreBytes{container->headerLength, FailureKind::IncompleteHeader};
+    if (const Result<void> fault = checkContainerHeader(*container, bytes); !fault.ok())
+        return fault.failure();
+    header.length = containerBytesNeeded(*container, bytes);
+    header.cellsAt = container->headerLength;
+    if (container == &kNolContainer)
+        header.networkCode = networkCodeOf(bytes);
+    return header;
+}
+
+PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole)
+{
+    if (const LogoContainer *container = containerOf(bytes)) {
+        const std::size_t needed = containerBytesNeeded(*container, bytes);
+        if (!whole && bytes.size() < needed)
+            return MoreBytes{needed, FailureKind::Truncated};
+        Result<std::string> line = containerLine(*container, bytes);
+        if (!line.ok())
+            return line.failure();
+        return std::move(line.value());
+    }
+    const std::string_view line = firstLine(bytes.substr(0, kLogoLineUsefulLength));
+    // Ended by a CR or a NUL, or as long as a line can be used.
+    const bool ended = line.size() < bytes.size() || bytes.size() >= kLogoLineUsefulLength;
+    if (!whole && !ended)
+        return MoreBytes{kLogoLineUsefulLength, FailureKind::Empty};
+    return std::string(line);
+}
+
+void logoCells(std::string_view line, std::span<CellValue> cells)
 {
     // The cells follow the lead in row order, as cellValue reads them.
-    Frame cells(std::size_t{kLogoColumns} * kLogoRows, CellValue::None);
-    const std::string_view held =
-        std::string_view(line).substr(std::min(line.size(), kLogoLeadLength));
-    for (std::size_t i = 0; i < cells.size() && i < held.size(); ++i)
-        cells[i] = held[i] == '1'   ? CellValue::Set
+    const std::string_view held = line.substr(std::min(line.size(), kLogoLeadLength));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = i >= held.size() ? CellValue::None
+                   : held[i] == '1' ? CellValue::Set
                    : held[i] == '0' ? CellValue::Clear
                                     : CellValue::None;
-    Picture picture{format,
-                    format == PictureFormat::Nol ? PictureKind::OperatorLogo
-                                                 : PictureKind::CallerGroupLogo,
-                    kLogoColumns,
-                    kLogoRows,
-                    {}};
-    picture.frames.push_back(std::move(cells));
-    picture.networkCode = networkCodeOf(bytes);
-    picture.logoLine = std::move(line);
-    return picture;
 }
 
 } // namespace lumetta

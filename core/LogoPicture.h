@@ -1,7 +1,9 @@
 #pragma once
 
-#include "Picture.h"
+#include "PictureHeader.h"
+#include "PictureParse.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,15 @@
 
 namespace lumetta {
 
-// bytes: the file's first bytes, for the network code of an operator logo's
-// container; format: what the name or the container says.
-Picture logoPicture(std::string line, PictureFormat format, std::string_view bytes);
+// format: what the name says, NOL or NGG; a container's signature wins.
+PictureParse<PictureHeader> logoHeader(std::string_view bytes, PictureFormat format);
+
+// The logo line of the leading bytes, as readLogoLine makes it of a file's.
+// Before the input ends, MoreBytes while the line may go on or a container's
+// shown cells are not all in.
+PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole);
+
+// The line's 72 x 14 cells, row by row.
+void logoCells(std::string_view line, std::span<CellValue> cells);
 
 } // namespace lumetta

@@ -16,7 +16,7 @@ unsigned byteAt(std::string_view bytes, std::size_t at)
 
 } // namespace
 
-PictureParse parseNlm(std::string_view bytes)
+PictureParse<PictureHeader> parseNlmHeader(std::string_view bytes)
 {
     if (bytes.size() < kHeaderLength)
         return MoreBytes{kHeaderLength, FailureKind::IncompleteHeader};
@@ -30,17 +30,11 @@ PictureParse parseNlm(std::string_view bytes)
         return Failure{FailureKind::ZeroSize};
 
     const std::size_t frameLength = paddedRowBytes(width) * static_cast<std::size_t>(height);
-    const std::size_t needed = kHeaderLength + frames * frameLength;
-    if (bytes.size() < needed)
-        return MoreBytes{needed, bytes.size() == kHeaderLength ? FailureKind::NoFrames
-                                                               : FailureKind::Truncated};
-
-    Picture picture{PictureFormat::Nlm, kKinds[kind], width, height, {}};
-    picture.frames.reserve(frames);
-    for (std::size_t f = 0; f < frames; ++f)
-        picture.frames.push_back(
-            paddedRows(bytes.substr(kHeaderLength + f * frameLength, frameLength), width, height));
-    return picture;
+    PictureHeader header{PictureFormat::Nlm, kKinds[kind], width, height, frames};
+    header.length = kHeaderLength + frames * frameLength;
+    header.cellsAt = kHeaderLength;
+    header.frameLength = frameLength;
+    return header;
 }
 
 } // namespace lumetta

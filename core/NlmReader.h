@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureHeader.h"
 #include "PictureParse.h"
 
 #include <string_view>
@@ -13,6 +14,7 @@ namespace lumetta {
 
 inline constexpr std::string_view kNlmSignature = "NLM ";
 
-PictureParse parseNlm(std::string_view bytes);
+// Of bytes that start with the signature.
+PictureParse<PictureHeader> parseNlmHeader(std::string_view bytes);
 
 } // namespace lumetta

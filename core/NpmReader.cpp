@@ -12,7 +12,7 @@ constexpr std::size_t kSizeLength = 5;
 
 } // namespace
 
-PictureParse parseNpm(std::string_view bytes)
+PictureParse<PictureHeader> parseNpmHeader(std::string_view bytes)
 {
     if (bytes.size() < kTextAt)
         return MoreBytes{kTextAt + kSizeLength, FailureKind::IncompleteHeader};
@@ -26,15 +26,12 @@ PictureParse parseNpm(std::string_view bytes)
     if (width == 0 || height == 0)
         return Failure{FailureKind::ZeroSize};
 
-    const std::size_t needed =
-        headerLength + paddedRowBytes(width) * static_cast<std::size_t>(height);
-    if (bytes.size() < needed)
-        return MoreBytes{needed, bytes.size() == headerLength ? FailureKind::NoFrames
-                                                              : FailureKind::Truncated};
-    Picture picture{PictureFormat::Npm, PictureKind::PictureImage, width, height, {}};
-    picture.frames.push_back(paddedRows(bytes.substr(headerLength), width, height));
-    picture.text = std::string(bytes.substr(kTextAt, textLength));
-    return picture;
+    PictureHeader header{PictureFormat::Npm, PictureKind::PictureImage, width, height, 1};
+    header.text = std::string(bytes.substr(kTextAt, textLength));
+    header.cellsAt = headerLength;
+    header.frameLength = paddedRowBytes(width) * static_cast<std::size_t>(height);
+    header.length = headerLength + header.frameLength;
+    return header;
 }
 
 } // namespace lumetta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureHeader.h"
 #include "PictureParse.h"
 
 #include <string_view>
@@ -12,6 +13,7 @@ namespace lumetta {
 
 inline constexpr std::string_view kNpmSignature{"NPM\0", 4};
 
-PictureParse parseNpm(std::string_view bytes);
+// Of bytes that start with the signature.
+PictureParse<PictureHeader> parseNpmHeader(std::string_view bytes);
 
 } // namespace lumetta

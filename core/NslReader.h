@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureHeader.h"
 #include "PictureParse.h"
 
 #include <string_view>
@@ -14,8 +15,9 @@ namespace lumetta {
 
 inline constexpr std::string_view kNslSignature = "FORM";
 
-// Without an NSLD among the first chunks it is any other IFF file, or cut
-// before its picture: NoStartUpPicture either way.
-PictureParse parseNsl(std::string_view bytes);
+// Of bytes that start with the signature. Without an NSLD among the first
+// chunks it is any other IFF file, or cut before its picture:
+// NoStartUpPicture either way.
+PictureParse<PictureHeader> parseNslHeader(std::string_view bytes);
 
 } // namespace lumetta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureHeader.h"
 #include "PictureParse.h"
 
 #include <string_view>
@@ -11,6 +12,6 @@
 
 namespace lumetta {
 
-PictureParse parseOtb(std::string_view bytes);
+PictureParse<PictureHeader> parseOtbHeader(std::string_view bytes);
 
 } // namespace lumetta

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Picture.h"
+#include "LogoLine.h"
 
 #include <cstddef>
 #include <string_view>
 
-// Cells packed one a bit, the most significant bit the leftmost cell, as
-// logo manager files, picture messages and over-the-air bitmaps hold them.
+// Cells packed one a bit, as logo manager files, picture messages, start-up
+// logos and over-the-air bitmaps hold them. Each writes width x height
+// cells, row by row, into `cells`; `bits` must hold them all.
 
 namespace lumetta {
 
@@ -16,14 +17,17 @@ constexpr std::size_t paddedRowBytes(int width)
     return (static_cast<std::size_t>(width) + 7) / 8;
 }
 
-// width x height cells whose row r starts at bit r x rowBits of bits, which
-// must hold them all.
-Frame packedCells(std::string_view bits, int width, int height, std::size_t rowBits);
-
-// The same with each row starting on a byte.
-inline Frame paddedRows(std::string_view bits, int width, int height)
+// Bytes that width x height cells take in one run of bits.
+constexpr std::size_t runBytes(int width, int height)
 {
-    return packedCells(bits, width, height, paddedRowBytes(width) * 8);
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 7) / 8;
 }
+
+// Row r starts at bit r x rowBits, the most significant bit the leftmost cell.
+void unpackRows(std::string_view bits, int width, int height, std::size_t rowBits,
+                CellValue *cells);
+
+// Cell (x, y) is bit y % 8 of byte (y / 8) x width + x.
+void unpackColumns(std::string_view bits, int width, int height, CellValue *cells);
 
 } // namespace lumetta

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "Failure.h"
-#include "Picture.h"
 
 #include <cstddef>
-#include <string_view>
 #include <variant>
 
-// What a format's reader makes of the leading bytes of a file it is given.
+// What a step of reading a picture makes of the leading bytes it is given.
 
 namespace lumetta {
 
-// The reader cannot tell before it has `count` bytes, more than it was given.
-// Should the file hold fewer, it is refused with `ifShort`.
+// The step cannot tell before it has `count` leading bytes, more than it was
+// given (and may ask again once it has them). Should the input hold fewer,
+// it is refused with `ifShort`.
 struct MoreBytes
 {
     std::size_t count;
     FailureKind ifShort;
 };
 
-// A failure's path is filled in by the caller.
-using PictureParse = std::variant<Picture, Failure, MoreBytes>;
-
-using PictureParser = PictureParse (*)(std::string_view bytes);
+// A failure's path is filled in by the caller that has one.
+template <typename T> using PictureParse = std::variant<T, Failure, MoreBytes>;
 
 } // namespace lumetta

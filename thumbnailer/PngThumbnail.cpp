@@ -1,7 +1,7 @@
 #include "PngThumbnail.h"
 
+#include "CellColour.h"
 #include "LogoLine.h"
-#include "Viewer.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -19,10 +19,10 @@ constexpr png_byte kTransparent = 0;
 constexpr png_byte kBackground = 1;
 constexpr png_byte kForeground = 2;
 
-png_color paletteColour(Colour colour)
+png_color paletteColour(CellValue value)
 {
-    return {static_cast<png_byte>(redOf(colour)), static_cast<png_byte>(greenOf(colour)),
-            static_cast<png_byte>(blueOf(colour))};
+    const Rgba colour = cellColour(value);
+    return {colour[0], colour[1], colour[2]};
 }
 
 png_byte paletteIndex(CellValue value)
@@ -111,12 +111,12 @@ bool encode(Output &output, const std::vector<std::vector<png_byte>> &rows, int 
     png_set_IHDR(png, info, width, height, kBitDepth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[3];
-    palette[kTransparent] = {0, 0, 0};
-    palette[kBackground] = paletteColour(Viewer::kStartColoreSfondo);
-    palette[kForeground] = paletteColour(Viewer::kStartColore1piano);
+    palette[kTransparent] = paletteColour(CellValue::None);
+    palette[kBackground] = paletteColour(CellValue::Clear);
+    palette[kForeground] = paletteColour(CellValue::Set);
     png_set_PLTE(png, info, palette, 3);
-    // Entries past the end of tRNS are opaque.
-    png_byte alpha[1] = {0};
+    // Entries past the end of tRNS are opaque, as set and clear cells are.
+    png_byte alpha[1] = {cellColour(CellValue::None)[3]};
     png_set_tRNS(png, info, alpha, 1, nullptr);
     // The rows repeat and hold long runs: run-length coding at the fastest
     // level finds them without the cost of filters.

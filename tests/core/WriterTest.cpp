@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-using lumetta::CellValue;
 using lumetta::Picture;
 using lumetta::PictureFormat;
 using lumetta::PictureKind;
@@ -79,21 +78,6 @@ protected:
 
     TempDirectory dir;
 };
-
-// An operator or caller-group logo: the drawing at the top left of the 72 x
-// 14 cells, the cells past its size without a value.
-std::string wrongLogoCells(const Picture &picture, const Drawing &drawing)
-{
-    int wrong = 0;
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            const CellValue expected = x >= drawing.width || y >= drawing.height ? CellValue::None
-                                       : drawing.set(x, y)                       ? CellValue::Set
-                                                                                 : CellValue::Clear;
-            wrong += picture.cell(0, x, y) != expected;
-        }
-    return wrong == 0 ? "" : std::to_string(wrong) + " wrong cells";
-}
 
 } // namespace
 

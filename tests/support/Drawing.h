@@ -104,3 +104,19 @@ inline std::string wrongCells(const lumetta::Picture &picture, std::size_t frame
         }
     return count == 0 ? "" : std::to_string(count) + " wrong cells:" + wrong;
 }
+
+// An operator or caller-group logo: the drawing at the top left of the 72 x
+// 14 cells, the cells past its size without a value.
+inline std::string wrongLogoCells(const lumetta::Picture &picture, const Drawing &drawing)
+{
+    int wrong = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const auto expected = x >= drawing.width || y >= drawing.height
+                                      ? lumetta::CellValue::None
+                                  : drawing.set(x, y) ? lumetta::CellValue::Set
+                                                      : lumetta::CellValue::Clear;
+            wrong += picture.cell(0, x, y) != expected;
+        }
+    return wrong == 0 ? "" : std::to_string(wrong) + " wrong cells";
+}

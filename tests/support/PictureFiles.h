@@ -49,3 +49,29 @@ inline std::string nsl(const std::string &pictureData, const std::string &before
     const std::string chunks = before + chunk("NSLD", pictureData);
     return "FORM" + bigEndian16(chunks.size()) + chunks;
 }
+
+// A phone suite's operator logo (network 244 05) or caller-group container of
+// the drawing: its header, then a byte "0" or "1" a cell.
+inline std::string logoContainer(bool operatorLogo, const Drawing &drawing)
+{
+    const std::string size =
+        byte(drawing.width) + byte(0) + byte(drawing.height) + byte(0) + byte(1) + byte(0);
+    std::string bytes =
+        (operatorLogo ? std::string("NOL\0\1\0\xF4\0\5\0", 10) : std::string("NGG\0\1\0", 6)) +
+        size + std::string("\1\0\0\0", 4);
+    for (const std::string &row : drawing.rows)
+        for (const char c : row)
+            bytes += c == '#' ? '1' : '0';
+    return bytes;
+}
+
+// A logo line in the text layout: 11 leading characters, then the cells of a
+// 72 x 14 drawing, then CR LF.
+inline std::string logoText(const Drawing &drawing)
+{
+    std::string line = "LUMETTA    ";
+    for (const std::string &row : drawing.rows)
+        for (const char c : row)
+            line += c == '#' ? '1' : '0';
+    return line + "\r\n";
+}

@@ -1,0 +1,232 @@
+#include "PictureBytes.h"
+
+#include "FilePattern.h"
+#include "LogoContainer.h"
+#include "LogoPicture.h"
+#include "NlmReader.h"
+#include "NpmReader.h"
+#include "NslReader.h"
+#include "OtbReader.h"
+#include "PackedCells.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lumetta {
+namespace {
+
+struct Signature
+{
+    PictureFormat format;
+    std::string_view bytes;
+};
+
+constexpr Signature kSignatures[] = {
+    {PictureFormat::Nol, kNolContainer.signature}, {PictureFormat::Ngg, kNggContainer.signature},
+    {PictureFormat::Nlm, kNlmSignature},           {PictureFormat::Npm, kNpmSignature},
+    {PictureFormat::Nsl, kNslSignature},
+};
+
+// Bytes the input ends with are all it will ever hold: what was still
+// awaited is missing.
+template <typename T> PictureParse<T> settled(PictureParse<T> parsed, bool whole)
+{
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed); more && whole)
+        return Failure{more->ifShort};
+    return parsed;
+}
+
+// The Failure or MoreBytes of a step that gave no answer, as another step's.
+template <typename To, typename From> PictureParse<To> passedOn(PictureParse<From> &&parsed)
+{
+    if (Failure *failure = std::get_if<Failure>(&parsed))
+        return std::move(*failure);
+    return std::get<MoreBytes>(parsed);
+}
+
+bool couldBecome(std::string_view bytes, std::string_view signature)
+{
+    return bytes.size() < signature.size() && signature.starts_with(bytes);
+}
+
+PictureParse<PictureHeader> signedHeader(std::string_view bytes, std::string_view signature,
+                                         PictureParse<PictureHeader> (*parse)(std::string_view))
+{
+    if (bytes.starts_with(signature))
+        return parse(bytes);
+    if (couldBecome(bytes, signature))
+        return MoreBytes{signature.size(), FailureKind::Unrecognised};
+    return Failure{FailureKind::Unrecognised};
+}
+
+PictureParse<PictureHeader> headerOf(std::string_view bytes, PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Nol:
+    case PictureFormat::Ngg:
+        return logoHeader(bytes, format);
+    case PictureFormat::Nlm:
+        return signedHeader(bytes, kNlmSignature, parseNlmHeader);
+    case PictureFormat::Nsl:
+        return signedHeader(bytes, kNslSignature, parseNslHeader);
+    case PictureFormat::Npm:
+        return signedHeader(bytes, kNpmSignature, parseNpmHeader);
+    case PictureFormat::Otb:
+        break;
+    }
+    return parseOtbHeader(bytes);
+}
+
+bool endsAsRun(std::string_view bytes, const PictureHeader &header)
+{
+    return header.layout == CellLayout::PaddedRowsOrRun &&
+           bytes.size() == header.cellsAt + runBytes(header.width, header.height);
+}
+
+// Why input that has ended does not hold the picture its header declares.
+std::optional<FailureKind> shortOf(std::string_view bytes, const PictureHeader &header)
+{
+    if (header.layout == CellLayout::LogoLine || bytes.size() >= header.length ||
+        endsAsRun(bytes, header))
+        return std::nullopt;
+    return bytes.size() <= header.cellsAt ? FailureKind::NoFrames : FailureKind::Truncated;
+}
+
+} // namespace
+
+PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole)
+{
+    if (bytes.empty())
+        return settled<PictureFormat>(MoreBytes{1, FailureKind::Empty}, whole);
+    std::size_t awaited = 0;
+    const auto await = [&](std::size_t count) {
+        awaited = awaited == 0 ? count : std::min(awaited, count);
+    };
+    for (const Signature &signature : kSignatures) {
+        if (couldBecome(bytes, signature.bytes)) {
+            await(signature.bytes.size());
+        } else if (bytes.starts_with(signature.bytes)) {
+            if (signature.format != PictureFormat::Nsl)
+                return signature.format;
+            // An NSLD makes it a start-up logo, even one of a size no phone has.
+            const PictureParse<PictureHeader> startUp = parseNslHeader(bytes);
+            if (const MoreBytes *more = std::get_if<MoreBytes>(&startUp))
+                await(more->count);
+            else if (!std::holds_alternative<Failure>(startUp) ||
+                     std::get<Failure>(startUp).kind != FailureKind::NoStartUpPicture)
+                return PictureFormat::Nsl;
+        }
+    }
+    if (awaited != 0)
+        return settled<PictureFormat>(MoreBytes{awaited, FailureKind::Unrecognised}, whole);
+    return Failure{FailureKind::Unrecognised};
+}
+
+std::optional<PictureFormat> formatOfName(std::string_view name)
+{
+    static const struct
+    {
+        FilePattern pattern;
+        PictureFormat format;
+    } kNames[] = {
+        {FilePattern("*.nol"), PictureFormat::Nol}, {FilePattern("*.ngg"), PictureFormat::Ngg},
+        {FilePattern("*.nlm"), PictureFormat::Nlm}, {FilePattern("*.nsl"), PictureFormat::Nsl},
+        {FilePattern("*.npm"), PictureFormat::Npm}, {FilePattern("*.otb"), PictureFormat::Otb},
+    };
+    for (const auto &named : kNames)
+        if (named.pattern.matches(name))
+            return named.format;
+    return std::nullopt;
+}
+
+PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
+                                              PictureFormat format)
+{
+    if (bytes.empty())
+        return settled<PictureHeader>(MoreBytes{1, FailureKind::Empty}, whole);
+    PictureParse<PictureHeader> parsed = settled(headerOf(bytes, format), whole);
+    if (const PictureHeader *header = std::get_if<PictureHeader>(&parsed); header && whole)
+        if (const std::optional<FailureKind> fault = shortOf(bytes, *header))
+            return Failure{*fault};
+    return parsed;
+}
+
+PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole,
+                                              const PictureHeader &header, std::size_t frame,
+                                              std::span<CellValue> cells)
+{
+    if (header.layout == CellLayout::LogoLine) {
+        PictureParse<std::string> line = logoLineOf(bytes, whole);
+        if (!std::holds_alternative<std::string>(line))
+            return passedOn<CellsWritten>(std::move(line));
+        logoCells(std::get<std::string>(line), cells);
+        return CellsWritten{};
+    }
+    // Once the input has ended, a frame of a picture it cuts short is none.
+    if (whole)
+        if (const std::optional<FailureKind> fault = shortOf(bytes, header))
+            return Failure{*fault};
+    const std::size_t at = header.cellsAt + frame * header.frameLength;
+    const std::size_t end = at + header.frameLength;
+    if (bytes.size() < end) {
+        if (!whole)
+            return MoreBytes{end, FailureKind::Truncated};
+        // shortOf leaves only an over-the-air bitmap without row padding.
+        unpackRows(bytes.substr(at), header.width, header.height,
+                   static_cast<std::size_t>(header.width), cells.data());
+        return CellsWritten{};
+    }
+    const std::string_view bits = bytes.substr(at, header.frameLength);
+    if (header.layout == CellLayout::Columns)
+        unpackColumns(bits, header.width, header.height, cells.data());
+    else
+        unpackRows(bits, header.width, header.height, paddedRowBytes(header.width) * 8,
+                   cells.data());
+    return CellsWritten{};
+}
+
+PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
+                                     std::optional<PictureFormat> named)
+{
+    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
+    if (std::holds_alternative<MoreBytes>(recognised))
+        return std::get<MoreBytes>(recognised);
+    PictureFormat format = PictureFormat::Otb;
+    if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&recognised))
+        format = *signed_;
+    else if (std::get<Failure>(recognised).kind == FailureKind::Unrecognised && named)
+        format = *named;
+    else
+        return std::get<Failure>(recognised);
+
+    PictureParse<PictureHeader> parsed = readPictureHeader(bytes, whole, format);
+    if (!std::holds_alternative<PictureHeader>(parsed))
+        return passedOn<Picture>(std::move(parsed));
+    PictureHeader &header = std::get<PictureHeader>(parsed);
+    // Every frame is asked for at once, before any room is taken for them.
+    if (!whole && bytes.size() < header.length && header.layout != CellLayout::LogoLine)
+        return MoreBytes{header.length, FailureKind::Truncated};
+
+    Picture picture{header.format, header.kind, header.width, header.height, {}};
+    picture.networkCode = std::move(header.networkCode);
+    picture.text = std::move(header.text);
+    if (header.layout == CellLayout::LogoLine) {
+        PictureParse<std::string> line = logoLineOf(bytes, whole);
+        if (!std::holds_alternative<std::string>(line))
+            return passedOn<Picture>(std::move(line));
+        picture.logoLine = std::move(std::get<std::string>(line));
+        picture.frames.emplace_back(header.cellsPerFrame());
+        logoCells(picture.logoLine, picture.frames.back());
+        return picture;
+    }
+    picture.frames.reserve(header.frameCount);
+    for (std::size_t f = 0; f < header.frameCount; ++f) {
+        Frame &frame = picture.frames.emplace_back(header.cellsPerFrame());
+        PictureParse<CellsWritten> decoded = decodePictureFrame(bytes, whole, header, f, frame);
+        if (!std::holds_alternative<CellsWritten>(decoded))
+            return passedOn<Picture>(std::move(decoded));
+    }
+    return picture;
+}
+
+} // namespace lumetta

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Picture.h"
+#include "PictureHeader.h"
+#include "PictureParse.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// A picture read from bytes in memory, for programs that hold a file's bytes
+// rather than its path: an image plug-in reading a device, a loader fed the
+// bytes in pieces. No I/O, no Qt; readPicture(path) takes these same steps.
+//
+// Every step takes the input's leading bytes and `whole`: true when they are
+// all of it (its end has been seen). It gives its answer, a Failure (with
+// no path), or MoreBytes: wait until at least `count` leading bytes are in,
+// or the input has ended, and call again with all of them; it may ask
+// again. With `whole` no step gives MoreBytes. Before the end, a step gives
+// MoreBytes rather than an answer the rest of the input could change: never
+// a wrong picture for a cut input.
+//
+//   1. recognisePicture: the format by signature alone. NOL and NGG files in
+//      the text layout and OTB files have none: for them it gives
+//      Unrecognised, and the caller names the format, by the file's suffix
+//      (formatOfName) or its MIME type; a program that cannot must not claim
+//      the file.
+//   2. readPictureHeader: format, kind, size, frame count, network code,
+//      text, and `length`, the leading bytes the whole picture needs (read no
+//      more than that). Given as soon as the header is in; with `whole`,
+//      every declared size is checked against the bytes first, so a picture
+//      the bytes do not hold is refused before anything is allocated.
+//   3. decodePictureFrame: one frame's cells, one frame at a time into room
+//      the caller gives (a logo manager file may declare 256 frames of
+//      255 x 255). Before the end, frame f needs only its own bytes.
+// Or pictureOfBytes, all of them for every frame, as readPicture gives it.
+//
+// The failures are readPicture's, for the same bytes: Empty, IncompleteHeader,
+// ZeroSize, NoFrames, Truncated, NoStartUpPicture, Malformed, Unrecognised.
+// Cells are drawn as cellColour (CellColour.h) says.
+
+namespace lumetta {
+
+// NOL and NGG containers ("NOL" 00 01 00, "NGG" 00 01 00), NLM ("NLM "), NPM
+// ("NPM" 00) and NSL ("FORM" with an NSLD among its first chunks; any other
+// IFF file is not one). Before the end, MoreBytes while the bytes could still
+// become a signature.
+PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
+
+// The format a file's name gives by its suffix (.nol, .ngg, .nlm, .nsl, .npm,
+// .otb, in any letter case), for a file recognisePicture does not know.
+std::optional<PictureFormat> formatOfName(std::string_view name);
+
+// format: as recognised or named. A NOL or NGG without a container is in the
+// text layout; any other format without its signature is Unrecognised.
+PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
+                                              PictureFormat format);
+
+// The cells are in place.
+struct CellsWritten
+{
+};
+
+// Frame `frame` (below header.frameCount) of the picture whose header the
+// same input gave, as header.cellsPerFrame() cells, row by row, into
+// `cells`, which must hold that many. NOL and NGG are cut at the logo line's
+// end (CR or NUL) with cells past it without a value, as the viewer has them.
+PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole,
+                                              const PictureHeader &header, std::size_t frame,
+                                              std::span<CellValue> cells);
+
+// The whole picture with every frame. named: the format the name gives,
+// used where no signature tells (formatOfName).
+PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
+                                     std::optional<PictureFormat> named);
+
+} // namespace lumetta

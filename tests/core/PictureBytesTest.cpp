@@ -1,0 +1,379 @@
+// The picture read from bytes in memory, as an image plug-in or a loader fed
+// pieces reads it: before the end of the input only "more bytes" or the right
+// picture, and every declared size checked before anything is decoded.
+
+#include "PictureBytes.h"
+
+#include "Drawing.h"
+#include "PictureFiles.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+using lumetta::CellValue;
+using lumetta::Failure;
+using lumetta::FailureKind;
+using lumetta::MoreBytes;
+using lumetta::Picture;
+using lumetta::PictureFormat;
+using lumetta::PictureHeader;
+using lumetta::PictureKind;
+
+namespace {
+
+template <typename T> std::string whatIs(const lumetta::PictureParse<T> &parsed)
+{
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
+        return "more bytes: " + std::to_string(more->count);
+    if (const Failure *failure = std::get_if<Failure>(&parsed))
+        return "failure " + std::to_string(static_cast<int>(failure->kind));
+    return "an answer";
+}
+
+template <typename T> FailureKind failureOf(const lumetta::PictureParse<T> &parsed)
+{
+    const Failure *failure = std::get_if<Failure>(&parsed);
+    return failure ? failure->kind : FailureKind::System;
+}
+
+// What a program fed the bytes makes of them with the three steps, one frame
+// at a time into room of its own.
+lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named)
+{
+    auto recognised = lumetta::recognisePicture(bytes, whole);
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&recognised))
+        return *more;
+    PictureFormat format = PictureFormat::Otb;
+    if (const PictureFormat *told = std::get_if<PictureFormat>(&recognised))
+        format = *told;
+    else if (failureOf(recognised) == FailureKind::Unrecognised && named)
+        format = *named;
+    else
+        return std::get<Failure>(recognised);
+    auto header = lumetta::readPictureHeader(bytes, whole, format);
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&header))
+        return *more;
+    if (const Failure *failure = std::get_if<Failure>(&header))
+        return *failure;
+    const PictureHeader &h = std::get<PictureHeader>(header);
+    Picture picture{h.format, h.kind, h.width, h.height, {}};
+    picture.networkCode = h.networkCode;
+    picture.text = h.text;
+    std::vector<CellValue> room(h.cellsPerFrame());
+    for (std::size_t f = 0; f < h.frameCount; ++f) {
+        auto decoded = lumetta::decodePictureFrame(bytes, whole, h, f, room);
+        if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
+            return *more;
+        if (const Failure *failure = std::get_if<Failure>(&decoded))
+            return *failure;
+        picture.frames.push_back(room);
+    }
+    return picture;
+}
+
+std::string differences(const Picture &got, const Picture &expected)
+{
+    std::string wrong;
+    if (got.format != expected.format || got.kind != expected.kind)
+        wrong += " format or kind;";
+    if (got.width != expected.width || got.height != expected.height)
+        wrong += " size;";
+    if (got.frames != expected.frames)
+        wrong += " cells;";
+    if (got.networkCode != expected.networkCode || got.text != expected.text)
+        wrong += " network code or text;";
+    return wrong;
+}
+
+struct Case
+{
+    const char *name;
+    std::string bytes;
+    std::optional<PictureFormat> named;
+    PictureFormat format;
+    PictureKind kind;
+    std::vector<const Drawing *> frames;
+    // NOL and NGG: the drawing at the top left of 72 x 14 cells.
+    bool logo = false;
+    std::string networkCode = {};
+    std::string text = {};
+};
+
+} // namespace
+
+TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
+{
+    const Drawing face{
+        12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
+    const Drawing second = Drawing::random(12, 5, 31);
+    const Drawing ragged = Drawing::random(9, 7, 32);
+    const Drawing full = Drawing::random(72, 14, 33);
+    const Drawing start = Drawing::random(84, 48, 34);
+    const Drawing wide = Drawing::random(96, 65, 35);
+    const std::string vers = chunk("VERS", "1.0");
+    const Case cases[] = {
+        {"nlm",
+         nlm(1, {face, second}),
+         {},
+         PictureFormat::Nlm,
+         PictureKind::CallerGroupLogo,
+         {&face, &second}},
+        {"nlm ragged",
+         nlm(3, {ragged}),
+         {},
+         PictureFormat::Nlm,
+         PictureKind::PictureImage,
+         {&ragged}},
+        {"nsl",
+         nsl(start.columns(), vers),
+         {},
+         PictureFormat::Nsl,
+         PictureKind::StartUpLogo,
+         {&start}},
+        {"nsl 96 x 65",
+         nsl(wide.columns()),
+         {},
+         PictureFormat::Nsl,
+         PictureKind::StartUpLogo,
+         {&wide}},
+        {"npm",
+         npm("Ciao", face),
+         {},
+         PictureFormat::Npm,
+         PictureKind::PictureImage,
+         {&face},
+         false,
+         "",
+         "Ciao"},
+        {"otb padded",
+         otb(ragged, true),
+         PictureFormat::Otb,
+         PictureFormat::Otb,
+         PictureKind::Unstated,
+         {&ragged}},
+        {"otb unpadded",
+         otb(ragged, false),
+         PictureFormat::Otb,
+         PictureFormat::Otb,
+         PictureKind::Unstated,
+         {&ragged}},
+        {"nol container",
+         logoContainer(true, full),
+         {},
+         PictureFormat::Nol,
+         PictureKind::OperatorLogo,
+         {&full},
+         true,
+         "244 05"},
+        {"ngg container, small",
+         logoContainer(false, face),
+         {},
+         PictureFormat::Ngg,
+         PictureKind::CallerGroupLogo,
+         {&face},
+         true},
+        {"ngg container named nol",
+         logoContainer(false, face),
+         PictureFormat::Nol,
+         PictureFormat::Ngg,
+         PictureKind::CallerGroupLogo,
+         {&face},
+         true},
+        {"nol text",
+         logoText(full),
+         PictureFormat::Nol,
+         PictureFormat::Nol,
+         PictureKind::OperatorLogo,
+         {&full},
+         true},
+        {"ngg text",
+         logoText(full),
+         PictureFormat::Ngg,
+         PictureFormat::Ngg,
+         PictureKind::CallerGroupLogo,
+         {&full},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto whole = lumetta::pictureOfBytes(c.bytes, true, c.named);
+        ASSERT_TRUE(std::holds_alternative<Picture>(whole)) << whatIs(whole);
+        const Picture &picture = std::get<Picture>(whole);
+        EXPECT_EQ(picture.format, c.format);
+        EXPECT_EQ(picture.kind, c.kind);
+        EXPECT_EQ(picture.networkCode, c.networkCode);
+        EXPECT_EQ(picture.text, c.text);
+        ASSERT_EQ(picture.frames.size(), c.frames.size());
+        for (std::size_t f = 0; f < c.frames.size(); ++f)
+            EXPECT_EQ(c.logo ? wrongLogoCells(picture, *c.frames[f])
+                             : wrongCells(picture, f, *c.frames[f]),
+                      "")
+                << "frame " << f;
+        const auto steps = stepByStep(c.bytes, true, c.named);
+        ASSERT_TRUE(std::holds_alternative<Picture>(steps)) << whatIs(steps);
+        EXPECT_EQ(differences(std::get<Picture>(steps), picture), "");
+
+        // Before the end: an answer only where nothing after it can change it.
+        for (std::size_t n = 0; n <= c.bytes.size(); ++n) {
+            SCOPED_TRACE(n);
+            const std::string_view prefix = std::string_view(c.bytes).substr(0, n);
+            for (const auto &cut : {lumetta::pictureOfBytes(prefix, false, c.named),
+                                    stepByStep(prefix, false, c.named)}) {
+                if (const MoreBytes *more = std::get_if<MoreBytes>(&cut)) {
+                    ASSERT_GT(more->count, n);
+                } else {
+                    const Picture *got = std::get_if<Picture>(&cut);
+                    ASSERT_NE(got, nullptr) << whatIs(cut);
+                    ASSERT_EQ(differences(*got, picture), "");
+                }
+            }
+        }
+    }
+}
+
+TEST(PictureBytes, OnlySignaturesAreRecognisedAndAPrefixOfOneWaits)
+{
+    const std::string form = "FORM" + bigEndian16(0);
+    struct Row
+    {
+        const char *name;
+        std::string bytes;
+        // Before the end, then once it has ended.
+        std::string cut;
+        std::string whole;
+    };
+    const auto format = [](PictureFormat f) { return "format " + std::to_string(int(f)); };
+    const std::string none = "failure " + std::to_string(int(FailureKind::Unrecognised));
+    const Row rows[] = {
+        {"nothing yet", "", "more bytes: 1", "failure " + std::to_string(int(FailureKind::Empty))},
+        // N could begin NOL, NGG, NLM or NPM: the shortest tells first.
+        {"N", "N", "more bytes: 4", none},
+        {"NOL 00", std::string("NOL\0", 4), "more bytes: 6", none},
+        {"NOL container", std::string("NOL\0\1\0", 6), format(PictureFormat::Nol),
+         format(PictureFormat::Nol)},
+        {"NGG container", std::string("NGG\0\1\0", 6), format(PictureFormat::Ngg),
+         format(PictureFormat::Ngg)},
+        {"NOL other version", std::string("NOL\0\2\0", 6), none, none},
+        {"NLM", "NLM ", format(PictureFormat::Nlm), format(PictureFormat::Nlm)},
+        {"NPM", std::string("NPM\0", 4), format(PictureFormat::Npm), format(PictureFormat::Npm)},
+        {"NPM without its 00", "NPM ", none, none},
+        // FORM's own header, then the first chunk's six bytes.
+        {"FORM", "FORM", "more bytes: 12", none},
+        {"NSLD first", form + "NSLD" + bigEndian16(504), format(PictureFormat::Nsl),
+         format(PictureFormat::Nsl)},
+        {"NSLD of no phone's size", form + "NSLD" + bigEndian16(10), format(PictureFormat::Nsl),
+         format(PictureFormat::Nsl)},
+        // VERS of 3 bytes ends at 15; the next chunk's header at 21.
+        {"after VERS", form + chunk("VERS", "1.0"), "more bytes: 21", none},
+        {"IFF picture",
+         form + chunk("ILBM", "") + chunk("BMHD", "") + chunk("CMAP", "") + chunk("BODY", "") +
+             chunk("ANNO", "") + chunk("AUTH", "") + chunk("NAME", "") + chunk("TEXT", ""),
+         none, none},
+        {"text logo", "NOL1010101", none, none},
+        {"OTB", std::string("\0\x48\x0E\1", 4), none, none},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool whole : {false, true}) {
+            const auto recognised = lumetta::recognisePicture(row.bytes, whole);
+            const PictureFormat *told = std::get_if<PictureFormat>(&recognised);
+            EXPECT_EQ(told ? format(*told) : whatIs(recognised), whole ? row.whole : row.cut);
+        }
+    }
+}
+
+TEST(PictureBytes, TheLargestLogoManagerFileIsDecodedOneFrameAtATime)
+{
+    // 256 frames of 255 x 255: rows of 32 bytes, 8160 bytes a frame.
+    std::vector<Drawing> drawings;
+    for (unsigned f = 0; f < 256; ++f)
+        drawings.push_back(Drawing::random(255, 255, 100 + f));
+    const std::string bytes = nlm(0, drawings);
+    ASSERT_EQ(bytes.size(), 10u + 256u * 8160u);
+
+    const auto parsed = lumetta::readPictureHeader(bytes, true, PictureFormat::Nlm);
+    ASSERT_TRUE(std::holds_alternative<PictureHeader>(parsed)) << whatIs(parsed);
+    const PictureHeader &header = std::get<PictureHeader>(parsed);
+    EXPECT_EQ(header.frameCount, 256u);
+    EXPECT_EQ(header.width, 255);
+    EXPECT_EQ(header.height, 255);
+    EXPECT_EQ(header.length, 10u + 256u * 8160u);
+
+    std::vector<CellValue> room(255 * 255);
+    Picture one{PictureFormat::Nlm, PictureKind::OperatorLogo, 255, 255, {{}}};
+    for (std::size_t f = 0; f < 256; ++f) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(std::holds_alternative<lumetta::CellsWritten>(
+            lumetta::decodePictureFrame(bytes, true, header, f, room)));
+        one.frames[0] = room;
+        ASSERT_EQ(wrongCells(one, 0, drawings[f]), "");
+    }
+
+    // Before the end a frame needs only its own bytes; the last one waits
+    // for its last byte.
+    const std::string_view firstTwo = std::string_view(bytes).substr(0, 10 + 2 * 8160);
+    EXPECT_TRUE(std::holds_alternative<lumetta::CellsWritten>(
+        lumetta::decodePictureFrame(firstTwo, false, header, 1, room)));
+    const auto last = lumetta::decodePictureFrame(
+        std::string_view(bytes).substr(0, bytes.size() - 1), false, header, 255, room);
+    EXPECT_EQ(whatIs(last), "more bytes: " + std::to_string(bytes.size()));
+}
+
+TEST(PictureBytes, DeclaredSizesLargerThanTheBytesAreRefusedBeforeAnyCellOnceTheInputEnds)
+{
+    const Drawing d = Drawing::random(20, 10, 41);
+    const Drawing small = Drawing::random(12, 5, 42);
+    const Drawing start = Drawing::random(84, 48, 43);
+    std::string threeFrames = nlm(0, {d});
+    threeFrames[6] = 2;
+    std::string tallOtb = otb(small, true);
+    tallOtb[2] = 6;
+    struct Row
+    {
+        const char *name;
+        std::string bytes;
+        PictureFormat format;
+        // Worked out from each layout's description.
+        std::size_t length;
+        FailureKind whole;
+    };
+    const Row rows[] = {
+        // 10 + 3 frames x 3 bytes x 10 rows.
+        {"three frames declared, one there", threeFrames, PictureFormat::Nlm, 100,
+         FailureKind::Truncated},
+        {"nlm header only", threeFrames.substr(0, 10), PictureFormat::Nlm, 100,
+         FailureKind::NoFrames},
+        // 6 + 2 + 5 + 2 bytes x 5 rows.
+        {"npm cut", npm("ab", small).substr(0, 20), PictureFormat::Npm, 23, FailureKind::Truncated},
+        // 4 + 2 bytes x 6 rows; 5 rows are there.
+        {"otb a row taller", tallOtb, PictureFormat::Otb, 16, FailureKind::Truncated},
+        // FORM 6, VERS 6 + 3, NSLD 6, then 504.
+        {"nsl cut", nsl(start.columns(), chunk("VERS", "1.0")).substr(0, 400), PictureFormat::Nsl,
+         525, FailureKind::Truncated},
+        {"nsl without its columns", nsl(start.columns(), chunk("VERS", "1.0")).substr(0, 21),
+         PictureFormat::Nsl, 525, FailureKind::NoFrames},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto early = lumetta::readPictureHeader(row.bytes, false, row.format);
+        ASSERT_TRUE(std::holds_alternative<PictureHeader>(early)) << whatIs(early);
+        const PictureHeader &header = std::get<PictureHeader>(early);
+        EXPECT_EQ(header.length, row.length);
+        EXPECT_EQ(failureOf(lumetta::readPictureHeader(row.bytes, true, row.format)), row.whole);
+
+        std::vector<CellValue> room(header.cellsPerFrame(), CellValue::None);
+        const std::size_t lastFrame = header.frameCount - 1;
+        const auto waiting = lumetta::decodePictureFrame(row.bytes, false, header, lastFrame, room);
+        EXPECT_EQ(whatIs(waiting), "more bytes: " + std::to_string(row.length));
+        EXPECT_EQ(failureOf(lumetta::decodePictureFrame(row.bytes, true, header, 0, room)),
+                  row.whole);
+        EXPECT_EQ(failureOf(lumetta::pictureOfBytes(row.bytes, true, row.format)), row.whole);
+        EXPECT_EQ(std::count(room.begin(), room.end(), CellValue::None),
+                  static_cast<long>(room.size()))
+            << "cells written for a picture that is not there";
+    }
+}
