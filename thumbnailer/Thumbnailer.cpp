@@ -47,7 +47,7 @@ std::optional<int> writeBeside(FileBeside &png, const Picture &picture, int size
         return png.error();
     int error = 0;
     const int zoom = thumbnailZoom(size, std::max(picture.width, picture.height));
-    if (!writePngThumbnail(png.stream(), picture.frames[0], picture.width, picture.height, zoom,
+    if (!writePngThumbnail(png.stream(), picture.frame(0), picture.width, picture.height, zoom,
                            error))
         return error;
     if (!png.commit())
@@ -95,7 +95,7 @@ int runThumbnailer(int argc, const char *const argv[])
     Result<Picture> picture = readPicture(arguments.input);
     // A file manager shows the type's icon for a file with no thumbnail, and
     // nothing at all for a picture with nothing in it.
-    if (picture.ok() && std::ranges::all_of(picture.value().frames[0],
+    if (picture.ok() && std::ranges::all_of(picture.value().frame(0),
                                             [](CellValue cell) { return cell == CellValue::None; }))
         picture = Failure{FailureKind::NoCellValue, Subject::File, 0, arguments.input};
     if (!picture.ok()) {

@@ -42,7 +42,7 @@ protected:
         lumetta::Result<Picture> picture = lumetta::readPicture(file);
         if (!picture.ok()) {
             ADD_FAILURE() << loadMessage(picture.failure());
-            return Picture{PictureFormat::Nol, PictureKind::Unstated, 0, 0, {{}}};
+            return Picture{PictureFormat::Nol, PictureKind::Unstated, 0, 0, 0};
         }
         return std::move(picture).value();
     }
@@ -78,7 +78,7 @@ TEST_F(Writers, GammusLogoManagerFilesOfEachKindAndItsStartUpLogos)
             EXPECT_EQ(picture.kind, kind.kind);
             ASSERT_EQ(picture.width, drawing->width);
             ASSERT_EQ(picture.height, drawing->height);
-            ASSERT_EQ(picture.frames.size(), 1u);
+            ASSERT_EQ(picture.frameCount, 1u);
             EXPECT_EQ(wrongCells(picture, 0, *drawing), "");
         }
 
@@ -114,7 +114,7 @@ TEST_F(Writers, AnAnimationGammuCopiesKeepsItsFrames)
     writers.run({WriterPrograms::gammu, "copybitmap", built, copied});
     const Picture picture = read(copied);
     EXPECT_EQ(picture.kind, PictureKind::CallerGroupLogo);
-    ASSERT_EQ(picture.frames.size(), 2u);
+    ASSERT_EQ(picture.frameCount, 2u);
     ASSERT_EQ(picture.width, kFace.width);
     ASSERT_EQ(picture.height, kFace.height);
     EXPECT_EQ(wrongCells(picture, 0, kFace), "");
