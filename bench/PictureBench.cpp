@@ -19,15 +19,8 @@ namespace {
 std::string pictureFile(const std::string &name)
 {
     const Drawing logo = Drawing::random(72, 14, 1);
-    if (name == "logo.nol" || name == "logo.ngg") {
-        const bool nol = name == "logo.nol";
-        std::string bytes(nol ? std::string("NOL\0\1\0\xF4\0\5\0\x48\0\x0E\0\1\0\1\0\0\0", 20)
-                              : std::string("NGG\0\1\0\x48\0\x0E\0\1\0\1\0\0\0", 16));
-        for (const std::string &row : logo.rows)
-            for (const char c : row)
-                bytes += c == '#' ? '1' : '0';
-        return bytes;
-    }
+    if (name == "logo.nol" || name == "logo.ngg")
+        return logoContainer(name == "logo.nol", logo);
     if (name == "logo.nlm")
         return nlm(0, {logo});
     if (name == "start.nsl")
@@ -37,12 +30,15 @@ std::string pictureFile(const std::string &name)
     return otb(logo, true);
 }
 
-// The limit: opening the file, the fstat that a correct reader needs to
-// refuse FIFOs and devices, reading all its bytes and closing it.
+// The limit: the stat that a correct reader needs to open no device (opening
+// one can act on it), opening the file, the fstat that tells it is still no
+// FIFO or device, reading all its bytes and closing it; as the load's limit.
 void bareRead(const char *path, std::vector<char> &buffer)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     struct stat info;
+    benchmark::DoNotOptimize(::stat(path, &info));
+    benchmark::DoNotOptimize(info);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     benchmark::DoNotOptimize(::fstat(fd, &info));
     benchmark::DoNotOptimize(info);
     benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));

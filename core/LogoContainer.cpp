@@ -71,15 +71,17 @@ Result<std::string> containerLine(const LogoContainer &container, std::string_vi
     const Size size = sizeOf(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.
-    std::string line(container.signature.substr(0, 3));
-    line.resize(kLogoLeadLength, ' ');
+    std::string line(kLogoLineUsefulLength, ' ');
+    line.replace(0, 3, container.signature.substr(0, 3));
     const std::string_view cells = bytes.substr(container.headerLength);
-    for (std::size_t r = 0; r < kLogoRows; ++r) {
-        for (std::size_t c = 0; c < kLogoColumns; ++c) {
-            const std::size_t at = r * size.width + c;
-            const bool inside = c < size.width && r < size.height && at < cells.size();
-            line += inside ? cellCharacter(cells[at]) : ' ';
-        }
+    const std::size_t columns = std::min(size.width, static_cast<std::size_t>(kLogoColumns));
+    const std::size_t rows = std::min(size.height, static_cast<std::size_t>(kLogoRows));
+    for (std::size_t r = 0; r < rows && r * size.width < cells.size(); ++r) {
+        // A row the file cuts short keeps spaces past its end.
+        const std::string_view row = cells.substr(r * size.width, columns);
+        char *out = line.data() + kLogoLeadLength + r * kLogoColumns;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out[c] = cellCharacter(row[c]);
     }
     return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // The text layout of a logo line: 11 leading characters, then the 72 x 14
@@ -14,7 +15,8 @@ inline constexpr std::size_t kLogoLeadLength = 11;
 // Characters past this one never reach a cell.
 inline constexpr std::size_t kLogoLineUsefulLength = kLogoLeadLength + kLogoColumns * kLogoRows;
 
-enum class CellValue
+// A byte each: a picture of 256 frames of 255 x 255 holds 16 million.
+enum class CellValue : std::uint8_t
 {
     None,
     Clear,

@@ -74,12 +74,14 @@ PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole)
 void logoCells(std::string_view line, std::span<CellValue> cells)
 {
     // The cells follow the lead in row order, as cellValue reads them.
-    const std::string_view held = line.substr(std::min(line.size(), kLogoLeadLength));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = i >= held.size() ? CellValue::None
-                   : held[i] == '1' ? CellValue::Set
+    const std::string_view held =
+        line.substr(std::min(line.size(), kLogoLeadLength)).substr(0, cells.size());
+    for (std::size_t i = 0; i < held.size(); ++i)
+        cells[i] = held[i] == '1'   ? CellValue::Set
                    : held[i] == '0' ? CellValue::Clear
                                     : CellValue::None;
+    std::fill(cells.begin() + static_cast<std::ptrdiff_t>(held.size()), cells.end(),
+              CellValue::None);
 }
 
 } // namespace lumetta

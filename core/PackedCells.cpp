@@ -1,12 +1,29 @@
 #include "PackedCells.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace lumetta {
 namespace {
 
-CellValue bitCell(unsigned byte, unsigned mask)
+static_assert(static_cast<int>(CellValue::Set) == static_cast<int>(CellValue::Clear) + 1,
+              "a bit is added to Clear");
+
+// Branch-free: the cells' bits follow no pattern a predictor could learn.
+constexpr CellValue bitCell(unsigned byte, unsigned shift)
 {
-    return (byte & mask) != 0 ? CellValue::Set : CellValue::Clear;
+    return static_cast<CellValue>(static_cast<unsigned>(CellValue::Clear) + (byte >> shift & 1u));
 }
+
+// The eight cells of each byte value, the most significant bit first.
+constexpr std::array<std::array<CellValue, 8>, 256> kByteCells = [] {
+    std::array<std::array<CellValue, 8>, 256> cells{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        for (unsigned bit = 0; bit < 8; ++bit)
+            cells[byte][bit] = bitCell(byte, 7 - bit);
+    return cells;
+}();
 
 } // namespace
 
@@ -17,10 +34,20 @@ void unpackRows(std::string_view bits, int width, int height, std::size_t rowBit
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
         CellValue *row = cells + y * columns;
         const std::size_t start = y * rowBits;
-        for (std::size_t x = 0; x < columns; ++x) {
-            const std::size_t at = start + x;
-            row[x] = bitCell(bytes[at / 8], 0x80u >> at % 8);
+        if (start % 8 != 0) {
+            for (std::size_t x = 0; x < columns; ++x) {
+                const std::size_t at = start + x;
+                row[x] = bitCell(bytes[at / 8], 7 - static_cast<unsigned>(at % 8));
+            }
+            continue;
         }
+        // A row on whole bytes, as most are: eight cells a byte at once.
+        const unsigned char *in = bytes + start / 8;
+        std::size_t x = 0;
+        for (; x + 8 <= columns; x += 8)
+            std::memcpy(row + x, kByteCells[*in++].data(), 8);
+        if (x < columns)
+            std::memcpy(row + x, kByteCells[*in].data(), columns - x);
     }
 }
 
@@ -31,9 +58,9 @@ void unpackColumns(std::string_view bits, int width, int height, CellValue *cell
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
         const auto *band = reinterpret_cast<const unsigned char *>(bits.data()) + y / 8 * columns;
         CellValue *row = cells + y * columns;
-        const unsigned mask = 1u << y % 8;
+        const auto shift = static_cast<unsigned>(y % 8);
         for (std::size_t x = 0; x < columns; ++x)
-            row[x] = bitCell(band[x], mask);
+            row[x] = bitCell(band[x], shift);
     }
 }
 

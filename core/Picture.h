@@ -2,6 +2,8 @@
 
 #include "LogoLine.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,17 +34,17 @@ enum class PictureKind
     PictureImage,
 };
 
-// width x height cells, row by row.
-using Frame = std::vector<CellValue>;
-
 struct Picture
 {
     PictureFormat format;
     PictureKind kind;
     int width;
     int height;
-    // At least one. Cells without a value come only from NOL and NGG.
-    std::vector<Frame> frames;
+    // At least one.
+    std::size_t frameCount;
+    // The frames one after another, each width x height cells row by row,
+    // in one piece. Cells without a value come only from NOL and NGG.
+    std::vector<CellValue> cells;
     // An operator logo container's network code, "MCC MNC" as phone suites
     // write it ("244 05"); empty where the file holds none.
     std::string networkCode = {};
@@ -51,11 +53,21 @@ struct Picture
     // NOL and NGG: the logo line the viewer draws them from.
     std::string logoLine = {};
 
-    // Cell (column, row) of a frame, all counted from 0.
-    CellValue cell(std::size_t frame, int column, int row) const
+    std::size_t cellsPerFrame() const
     {
-        return frames[frame][static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                             static_cast<std::size_t>(column)];
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+
+    std::span<const CellValue> frame(std::size_t index) const
+    {
+        return std::span(cells).subspan(index * cellsPerFrame(), cellsPerFrame());
+    }
+
+    // Cell (column, row) of a frame, all counted from 0.
+    CellValue cell(std::size_t index, int column, int row) const
+    {
+        return frame(index)[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(column)];
     }
 };
 

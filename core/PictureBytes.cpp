@@ -207,21 +207,23 @@ PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
     if (!whole && bytes.size() < header.length && header.layout != CellLayout::LogoLine)
         return MoreBytes{header.length, FailureKind::Truncated};
 
-    Picture picture{header.format, header.kind, header.width, header.height, {}};
+    Picture picture{header.format, header.kind, header.width, header.height, header.frameCount};
     picture.networkCode = std::move(header.networkCode);
     picture.text = std::move(header.text);
+    const std::size_t perFrame = header.cellsPerFrame();
     if (header.layout == CellLayout::LogoLine) {
         PictureParse<std::string> line = logoLineOf(bytes, whole);
         if (!std::holds_alternative<std::string>(line))
             return passedOn<Picture>(std::move(line));
         picture.logoLine = std::move(std::get<std::string>(line));
-        picture.frames.emplace_back(header.cellsPerFrame());
-        logoCells(picture.logoLine, picture.frames.back());
+        picture.cells.resize(perFrame);
+        logoCells(picture.logoLine, picture.cells);
         return picture;
     }
-    picture.frames.reserve(header.frameCount);
+    // Every cell is written by its frame's decoding.
+    picture.cells.resize(perFrame * header.frameCount);
     for (std::size_t f = 0; f < header.frameCount; ++f) {
-        Frame &frame = picture.frames.emplace_back(header.cellsPerFrame());
+        const std::span<CellValue> frame = std::span(picture.cells).subspan(f * perFrame, perFrame);
         PictureParse<CellsWritten> decoded = decodePictureFrame(bytes, whole, header, f, frame);
         if (!std::holds_alternative<CellsWritten>(decoded))
             return passedOn<Picture>(std::move(decoded));

@@ -1,7 +1,6 @@
 #include "PngThumbnail.h"
 
 #include "CellColour.h"
-#include "LogoLine.h"
 
 #include <cerrno>
 #include <csetjmp>
@@ -38,17 +37,30 @@ png_byte paletteIndex(CellValue value)
     return kTransparent;
 }
 
-// One packed pixel row for each logo row; each is written zoom times.
-std::vector<std::vector<png_byte>> packedRows(std::string_view line, int zoom)
+// One packed pixel row for each row of cells, one after another; each is
+// written zoom times.
+struct PackedRows
 {
-    const std::size_t width = std::size_t{kLogoColumns} * static_cast<std::size_t>(zoom);
-    std::vector<std::vector<png_byte>> rows(kLogoRows);
-    for (int r = 1; r <= kLogoRows; ++r) {
-        std::vector<png_byte> &row = rows[static_cast<std::size_t>(r - 1)];
-        row.assign((width + kPixelsPerByte - 1) / kPixelsPerByte, 0);
+    png_uint_32 width;
+    png_uint_32 height;
+    std::size_t rowBytes;
+    std::vector<png_byte> bytes;
+};
+
+PackedRows packedRows(std::span<const CellValue> cells, int width, int height, int zoom)
+{
+    const auto columns = static_cast<std::size_t>(width);
+    const std::size_t pixels = columns * static_cast<std::size_t>(zoom);
+    PackedRows rows{static_cast<png_uint_32>(pixels),
+                    static_cast<png_uint_32>(height * zoom),
+                    (pixels + kPixelsPerByte - 1) / kPixelsPerByte,
+                    {}};
+    rows.bytes.assign(rows.rowBytes * static_cast<std::size_t>(height), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        png_byte *row = rows.bytes.data() + y * rows.rowBytes;
         std::size_t x = 0;
-        for (int c = 1; c <= kLogoColumns; ++c) {
-            const png_byte index = paletteIndex(cellValue(line, c, r));
+        for (std::size_t c = 0; c < columns; ++c) {
+            const png_byte index = paletteIndex(cells[y * columns + c]);
             for (int i = 0; i < zoom; ++i, ++x) {
                 const int shift = 8 - kBitDepth * static_cast<int>(x % kPixelsPerByte + 1);
                 row[x / kPixelsPerByte] |= static_cast<png_byte>(index << shift);
@@ -91,7 +103,7 @@ void fail(png_structp png, png_const_charp)
 void ignoreWarning(png_structp, png_const_charp) {}
 
 // Nothing here may need a destructor: a libpng error jumps back to setjmp.
-bool encode(Output &output, const std::vector<std::vector<png_byte>> &rows, int zoom)
+bool encode(Output &output, const PackedRows &rows, int zoom)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignoreWarning);
     if (png == nullptr)
@@ -106,10 +118,8 @@ bool encode(Output &output, const std::vector<std::vector<png_byte>> &rows, int 
         return false;
     }
     png_set_write_fn(png, &output, writeBytes, flushBytes);
-    const auto width = static_cast<png_uint_32>(kLogoColumns * zoom);
-    const auto height = static_cast<png_uint_32>(kLogoRows * zoom);
-    png_set_IHDR(png, info, width, height, kBitDepth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, rows.width, rows.height, kBitDepth, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[3];
     palette[kTransparent] = paletteColour(CellValue::None);
     palette[kBackground] = paletteColour(CellValue::Clear);
@@ -124,9 +134,9 @@ bool encode(Output &output, const std::vector<std::vector<png_byte>> &rows, int 
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
-    for (const std::vector<png_byte> &row : rows)
+    for (std::size_t at = 0; at < rows.bytes.size(); at += rows.rowBytes)
         for (int i = 0; i < zoom; ++i)
-            png_write_row(png, row.data());
+            png_write_row(png, rows.bytes.data() + at);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -134,9 +144,10 @@ bool encode(Output &output, const std::vector<std::vector<png_byte>> &rows, int 
 
 } // namespace
 
-bool writePngThumbnail(std::FILE *file, std::string_view line, int zoom, int &error)
+bool writePngThumbnail(std::FILE *file, std::span<const CellValue> cells, int width, int height,
+                       int zoom, int &error)
 {
-    const std::vector<std::vector<png_byte>> rows = packedRows(line, zoom);
+    const PackedRows rows = packedRows(cells, width, height, zoom);
     Output output{file, 0};
     const bool written = encode(output, rows, zoom);
     error = output.error;

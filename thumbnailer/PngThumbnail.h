@@ -1,15 +1,17 @@
 #pragma once
 
+#include "Picture.h"
+
 #include <cstdio>
-#include <string_view>
+#include <span>
 
 namespace lumetta {
 
-// Writes the logo line's cells as a PNG of 72 zoom x 14 zoom pixels: cell
-// (c, r) fills the square from ((c - 1) zoom, (r - 1) zoom) to
-// (c zoom - 1, r zoom - 1), "1" in the start-up foreground colour, "0" in the
-// start-up background colour, a cell without a value transparent.
+// Writes width x height cells, row by row, as a PNG of width zoom x height
+// zoom pixels: cell (x, y), counted from 0, fills the square from
+// (x zoom, y zoom) to ((x + 1) zoom - 1, (y + 1) zoom - 1) in its cellColour.
 // On failure the errno of the write that failed, or 0 for the encoder's own.
-bool writePngThumbnail(std::FILE *file, std::string_view line, int zoom, int &error);
+bool writePngThumbnail(std::FILE *file, std::span<const CellValue> cells, int width, int height,
+                       int zoom, int &error);
 
 } // namespace lumetta

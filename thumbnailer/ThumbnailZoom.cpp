@@ -1,14 +1,12 @@
 #include "ThumbnailZoom.h"
 
-#include "LogoLine.h"
-
 #include <algorithm>
 
 namespace lumetta {
 
-int thumbnailZoom(int size)
+int thumbnailZoom(int size, int longestSide)
 {
-    return std::max(1, size / kLogoColumns);
+    return std::max(1, size / longestSide);
 }
 
 } // namespace lumetta

@@ -3,13 +3,13 @@
 #include "EscapedName.h"
 #include "FailureMessage.h"
 #include "FileBeside.h"
-#include "LogoFile.h"
-#include "LogoLine.h"
 #include "OutputFailure.h"
+#include "PictureFile.h"
 #include "PngThumbnail.h"
 #include "ThumbnailArguments.h"
 #include "ThumbnailZoom.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,11 +22,15 @@ namespace {
 constexpr const char *kUsage = "Uso: lumetta-thumbnailer -s DIMENSIONE LOGO PNG\n";
 
 constexpr const char *kHelp =
-    "Scrive il logo del file LOGO (.nol o .ngg, testo o contenitore binario) come\n"
-    "immagine PNG nel file PNG, di 72 z per 14 z pixel, dove z è il più grande\n"
-    "fattore intero per cui 72 z non supera DIMENSIONE (almeno 1). DIMENSIONE va\n"
-    "da 1 a 16384. \"1\" è nero, \"0\" verde, le celle senza valore trasparenti;\n"
-    "un file in cui nessuna cella ha valore non è un logo ed è rifiutato.\n"
+    "Scrive l'immagine del file LOGO come PNG nel file PNG. LOGO è un logo (.nol o\n"
+    ".ngg, testo o contenitore binario), un file di Logo Manager (.nlm, di cui è\n"
+    "scritta la prima immagine), un logo di accensione (.nsl), un messaggio con\n"
+    "immagine (.npm) o una bitmap OTA (.otb). Ogni cella è un quadrato di z per z\n"
+    "pixel, dove z è il più grande fattore intero per cui il lato più lungo\n"
+    "dell'immagine per z non supera DIMENSIONE (almeno 1). DIMENSIONE va da 1 a\n"
+    "16384. Le celle accese (\"1\") sono nere, quelle spente (\"0\") verdi, quelle\n"
+    "senza valore trasparenti; un file in cui nessuna cella ha valore non è un\n"
+    "logo ed è rifiutato.\n"
     "Stati di uscita: 0 scritto, 1 logo rifiutato o PNG non scritto, 2 uso errato.\n";
 
 void printLine(std::FILE *stream, const std::string &line)
@@ -37,12 +41,14 @@ void printLine(std::FILE *stream, const std::string &line)
 
 // The errno of the step that failed (0 for the encoder's own), or nothing
 // once the PNG is in place.
-std::optional<int> writeBeside(FileBeside &png, std::string_view line, int zoom)
+std::optional<int> writeBeside(FileBeside &png, const Picture &picture, int size)
 {
     if (!png.open())
         return png.error();
     int error = 0;
-    if (!writePngThumbnail(png.stream(), line, zoom, error))
+    const int zoom = thumbnailZoom(size, std::max(picture.width, picture.height));
+    if (!writePngThumbnail(png.stream(), picture.frame(0), picture.width, picture.height, zoom,
+                           error))
         return error;
     if (!png.commit())
         return png.error();
@@ -86,13 +92,14 @@ int runThumbnailer(int argc, const char *const argv[])
     }
 
     const NameDecoder shown = [](std::string_view name) { return escapedName(name); };
-    Result<std::string> line = readLogoLine(arguments.input);
+    Result<Picture> picture = readPicture(arguments.input);
     // A file manager shows the type's icon for a file with no thumbnail, and
     // nothing at all for a picture with nothing in it.
-    if (line.ok() && !anyCellHasValue(line.value()))
-        line = Failure{FailureKind::NoCellValue, Subject::File, 0, arguments.input};
-    if (!line.ok()) {
-        printLine(stderr, failureMessage(Action::ReadLogo, line.failure(), shown));
+    if (picture.ok() && std::ranges::all_of(picture.value().frame(0),
+                                            [](CellValue cell) { return cell == CellValue::None; }))
+        picture = Failure{FailureKind::NoCellValue, Subject::File, 0, arguments.input};
+    if (!picture.ok()) {
+        printLine(stderr, failureMessage(Action::ReadLogo, picture.failure(), shown));
         return kThumbnailFailed;
     }
     if (const std::optional<std::string> refused = outputRefusal(arguments)) {
@@ -101,7 +108,7 @@ int runThumbnailer(int argc, const char *const argv[])
     }
 
     FileBeside png(arguments.output);
-    const std::optional<int> error = writeBeside(png, line.value(), thumbnailZoom(arguments.size));
+    const std::optional<int> error = writeBeside(png, picture.value(), arguments.size);
     if (!error)
         return kThumbnailWritten;
     printLine(stderr,

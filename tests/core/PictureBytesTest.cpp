@@ -60,7 +60,7 @@ lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
     if (const Failure *failure = std::get_if<Failure>(&header))
         return *failure;
     const PictureHeader &h = std::get<PictureHeader>(header);
-    Picture picture{h.format, h.kind, h.width, h.height, {}};
+    Picture picture{h.format, h.kind, h.width, h.height, h.frameCount};
     picture.networkCode = h.networkCode;
     picture.text = h.text;
     std::vector<CellValue> room(h.cellsPerFrame());
@@ -70,7 +70,7 @@ lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
             return *more;
         if (const Failure *failure = std::get_if<Failure>(&decoded))
             return *failure;
-        picture.frames.push_back(room);
+        picture.cells.insert(picture.cells.end(), room.begin(), room.end());
     }
     return picture;
 }
@@ -82,7 +82,7 @@ std::string differences(const Picture &got, const Picture &expected)
         wrong += " format or kind;";
     if (got.width != expected.width || got.height != expected.height)
         wrong += " size;";
-    if (got.frames != expected.frames)
+    if (got.frameCount != expected.frameCount || got.cells != expected.cells)
         wrong += " cells;";
     if (got.networkCode != expected.networkCode || got.text != expected.text)
         wrong += " network code or text;";
@@ -207,7 +207,8 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
         EXPECT_EQ(picture.kind, c.kind);
         EXPECT_EQ(picture.networkCode, c.networkCode);
         EXPECT_EQ(picture.text, c.text);
-        ASSERT_EQ(picture.frames.size(), c.frames.size());
+        ASSERT_EQ(picture.frameCount, c.frames.size());
+        ASSERT_EQ(picture.cells.size(), picture.cellsPerFrame() * c.frames.size());
         for (std::size_t f = 0; f < c.frames.size(); ++f)
             EXPECT_EQ(c.logo ? wrongLogoCells(picture, *c.frames[f])
                              : wrongCells(picture, f, *c.frames[f]),
@@ -304,12 +305,12 @@ TEST(PictureBytes, TheLargestLogoManagerFileIsDecodedOneFrameAtATime)
     EXPECT_EQ(header.length, 10u + 256u * 8160u);
 
     std::vector<CellValue> room(255 * 255);
-    Picture one{PictureFormat::Nlm, PictureKind::OperatorLogo, 255, 255, {{}}};
+    Picture one{PictureFormat::Nlm, PictureKind::OperatorLogo, 255, 255, 1};
     for (std::size_t f = 0; f < 256; ++f) {
         SCOPED_TRACE(f);
         ASSERT_TRUE(std::holds_alternative<lumetta::CellsWritten>(
             lumetta::decodePictureFrame(bytes, true, header, f, room)));
-        one.frames[0] = room;
+        one.cells = room;
         ASSERT_EQ(wrongCells(one, 0, drawings[f]), "");
     }
 

@@ -26,7 +26,7 @@ Picture readOk(const std::filesystem::path &path)
     lumetta::Result<Picture> read = lumetta::readPicture(path.string());
     if (!read.ok()) {
         ADD_FAILURE() << path << ": " << loadMessage(read.failure());
-        return Picture{PictureFormat::Nol, PictureKind::Unstated, 0, 0, {}};
+        return Picture{PictureFormat::Nol, PictureKind::Unstated, 0, 0, 0};
     }
     return std::move(read).value();
 }
@@ -100,11 +100,11 @@ TEST(ReadPicture, EachFormatsLayoutGivesItsCellsItsSizeAndWhatTheFileSays)
         const Picture picture = readOk(dir.write(c.name, c.bytes));
         EXPECT_EQ(picture.format, c.format);
         EXPECT_EQ(picture.kind, c.kind);
-        ASSERT_EQ(picture.frames.size(), c.frames.size());
+        ASSERT_EQ(picture.frameCount, c.frames.size());
+        ASSERT_EQ(picture.cells.size(), picture.cellsPerFrame() * c.frames.size());
         ASSERT_EQ(picture.width, c.frames[0]->width);
         ASSERT_EQ(picture.height, c.frames[0]->height);
         for (std::size_t f = 0; f < c.frames.size(); ++f) {
-            ASSERT_EQ(picture.frames[f].size(), std::size_t(picture.width * picture.height));
             EXPECT_EQ(wrongCells(picture, f, *c.frames[f]), "") << "frame " << f;
         }
         EXPECT_EQ(picture.text, c.text);
@@ -282,7 +282,7 @@ TEST(ReadPicture, OperatorAndCallerGroupLogosKeepTheViewersLineAndCells)
         EXPECT_EQ(picture.logoLine, line.value());
         ASSERT_EQ(picture.width, lumetta::kLogoColumns);
         ASSERT_EQ(picture.height, lumetta::kLogoRows);
-        ASSERT_EQ(picture.frames.size(), 1u);
+        ASSERT_EQ(picture.frameCount, 1u);
         for (int r = 1; r <= lumetta::kLogoRows; ++r)
             for (int c = 1; c <= lumetta::kLogoColumns; ++c)
                 ASSERT_EQ(picture.cell(0, c - 1, r - 1), lumetta::cellValue(line.value(), c, r))
@@ -295,7 +295,7 @@ TEST(ReadPicture, AnOperatorLogosContainerGivesItsNetworkCode)
     // gnokii.nol holds E6 00 01 00: country 230, network 1.
     const Picture real = readOk(std::filesystem::path(kRealExampleDirectory) / kRealExampleName);
     EXPECT_EQ(real.networkCode, "230 01");
-    EXPECT_EQ(real.frames.size(), 1u);
+    EXPECT_EQ(real.frameCount, 1u);
 
     const TempDirectory dir;
     // Both halves of each number: 0x0136 is 310, 0x0104 260.

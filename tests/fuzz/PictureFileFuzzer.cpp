@@ -59,16 +59,12 @@ bool isLogo(lumetta::PictureFormat format)
 void checkPicture(const lumetta::Picture &picture, const std::string &path)
 {
     check(picture.width > 0 && picture.height > 0, "a picture without a size");
-    check(!picture.frames.empty() && picture.frames.size() <= 256, "no frames, or too many");
-    const auto cells =
-        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-    for (const lumetta::Frame &frame : picture.frames) {
-        check(frame.size() == cells, "a frame of another size than the picture");
-        if (!isLogo(picture.format))
-            for (const lumetta::CellValue cell : frame)
-                check(cell != lumetta::CellValue::None,
-                      "a cell without a value outside NOL and NGG");
-    }
+    check(picture.frameCount >= 1 && picture.frameCount <= 256, "no frames, or too many");
+    check(picture.cells.size() == picture.frameCount * picture.cellsPerFrame(),
+          "frames of another size than the picture");
+    if (!isLogo(picture.format))
+        for (const lumetta::CellValue cell : picture.cells)
+            check(cell != lumetta::CellValue::None, "a cell without a value outside NOL and NGG");
     if (!isLogo(picture.format))
         return;
     const lumetta::Result<std::string> line = lumetta::readLogoLine(path);

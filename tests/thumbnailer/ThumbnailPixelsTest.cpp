@@ -1,42 +1,17 @@
 #include "DecodedPng.h"
+#include "PngCells.h"
 #include "RealExample.h"
 #include "TempDirectory.h"
 #include "ThumbnailerRun.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-using CellColour = std::function<std::string(int column, int row)>;
-
-// Every pixel of the PNG: cell (c, r) is the square from ((c - 1) z, (r - 1) z)
-// to (c z - 1, r z - 1), all of it in the cell's colour.
-void expectCells(const std::string &file, int zoom, const CellColour &expected)
+void expectCells(const std::string &file, int zoom, const CellColourOf &expected)
 {
-    const DecodedPng png = DecodedPng::of(file);
-    ASSERT_TRUE(png.ok) << png.error;
-    const auto z = static_cast<unsigned>(zoom);
-    ASSERT_EQ(png.width, 72 * z);
-    ASSERT_EQ(png.height, 14 * z);
-    int wrongCells = 0;
-    for (int r = 1; r <= 14; ++r) {
-        for (int c = 1; c <= 72; ++c) {
-            const std::string colour = expected(c, r);
-            bool right = true;
-            for (unsigned y = (r - 1) * z; right && y < r * z; ++y)
-                for (unsigned x = (c - 1) * z; right && x < c * z; ++x)
-                    if (png.colourAt(x, y) != colour) {
-                        right = false;
-                        if (++wrongCells <= 10)
-                            ADD_FAILURE()
-                                << "cell (" << c << ", " << r << ") at pixel (" << x << ", " << y
-                                << ") is " << png.colourAt(x, y) << ", not " << colour;
-                    }
-        }
-    }
-    EXPECT_EQ(wrongCells, 0);
+    EXPECT_EQ(wrongPngCells(file, 72, 14, zoom, expected), "");
 }
 
 // How the viewer paints a cell's character at start-up.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Drawing.h"
+#include "TempDirectory.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// The programs that write these formats on Debian (gammu, netpbm's
+// pbmtonokia, ImageMagick's convert; tools/packages/test.txt), run on files
+// in a test's folder. Link lumetta_test_writers for their paths.
+class WriterPrograms
+{
+public:
+    inline static const std::string gammu = LUMETTA_GAMMU;
+    inline static const std::string pbmToNokia = LUMETTA_PBMTONOKIA;
+    inline static const std::string convert = LUMETTA_CONVERT;
+
+    explicit WriterPrograms(const TempDirectory &dir) : dir(dir) {}
+
+    static bool installed() { return !gammu.empty() && !pbmToNokia.empty() && !convert.empty(); }
+
+    // Runs a command line of quoted words; its output, if any, to `output`.
+    void run(const std::vector<std::string> &words, const std::string &output = {}) const
+    {
+        std::string line;
+        for (const std::string &word : words)
+            line += "'" + word + "' ";
+        line += output.empty() ? ">/dev/null" : ">'" + output + "'";
+        line += " 2>'" + path("errors") + "'";
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+    }
+
+    std::string path(const std::string &name) const { return (dir.path() / name).string(); }
+
+    // The drawing as a PBM, and as the one-bit BMP gammu takes.
+    std::string pbmOf(const Drawing &drawing, const std::string &stem) const
+    {
+        return dir.write(stem + ".pbm", drawing.pbm()).string();
+    }
+    std::string bmpOf(const Drawing &drawing, const std::string &stem) const
+    {
+        const std::string bmp = path(stem + ".bmp");
+        run({convert, pbmOf(drawing, stem), "-type", "bilevel", "BMP3:" + bmp});
+        return bmp;
+    }
+
+private:
+    const TempDirectory &dir;
+};
