@@ -44,7 +44,7 @@ struct Picture
     std::size_t frameCount;
     // The frames one after another, each width x height cells row by row,
     // in one piece. Cells without a value come only from NOL and NGG.
-    std::vector<CellValue> cells;
+    std::vector<CellValue> cells = {};
     // An operator logo container's network code, "MCC MNC" as phone suites
     // write it ("244 05"); empty where the file holds none.
     std::string networkCode = {};
