@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian packages: built by dpkg-buildpackage from a copy of the work
-# tree (changes not yet committed included) in build/debian/src, with no
-# error or warning from lintian and no maintainer script, holding what
-# cmake --install puts under /usr, then installed and purged for real in a
-# throwaway root (tests/debian/throwaway_install.sh).
+# tree's tracked files (uncommitted changes included) in build/debian/src,
+# with no error or warning from lintian and no maintainer script, holding
+# what cmake --install puts under /usr, then installed and purged for real
+# in a throwaway root (tests/debian/throwaway_install.sh).
 # Arguments, both optional: the source folder and the number of parallel jobs.
 set -euo pipefail
 top=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
@@ -26,10 +26,11 @@ upstream=${version#*:}
 upstream=${upstream%-*}
 arch=$(dpkg --print-architecture)
 
-# dpkg-buildpackage writes the packages beside the tree it builds.
+# The files git tracks, as they are in the work tree (those deleted there
+# left out); dpkg-buildpackage writes the packages beside the tree it builds.
 rm -rf "$out"
 mkdir -p "$out/src"
-git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' file; do
+git ls-files -z | while IFS= read -r -d '' file; do
     if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
 done | xargs -0 cp -P --parents -t "$out/src"
 
