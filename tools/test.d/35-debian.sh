@@ -69,14 +69,14 @@ for deb in "${debs[@]}"; do
         "the caches are the triggers' work"
 done
 
-# Debian adds each package's copyright and changelog and compresses the
-# manual pages; the debug symbols are no part of an install.
+# Against the install of the default build, which the first stage has
+# made. Debian adds each package's copyright and changelog and compresses
+# the manual pages; the debug symbols are no part of an install.
 echo "package contents against cmake --install"
-cmake --preset run >/dev/null
-cmake --build --preset run -j "$jobs" >"$out/run-build.log" 2>&1 ||
-    fail "the build of the run preset failed: $(tail -n 40 "$out/run-build.log")"
-rm -rf "$out/stage"
-DESTDIR=$out/stage cmake --install build/run --prefix /usr >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs" >"$out/default-build.log" 2>&1 ||
+    fail "the default build failed: $(tail -n 40 "$out/default-build.log")"
+DESTDIR=$out/stage cmake --install build/default --prefix /usr >/dev/null
 installed=$(cd "$out/stage" && find . ! -type d -printf '/%P\n' | LC_ALL=C sort)
 packaged=$(for deb in "${debs[@]}"; do
     case $deb in *-dbgsym_*) continue ;; esac
