@@ -132,6 +132,10 @@ say_skipped() {
 install_missing
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 rm -rf build/reports
+# Stages write here what they skipped, so that it is said again at the end.
+export LUMETTA_TEST_NOTES=$top/build/test-notes.txt
+mkdir -p build
+: >"$LUMETTA_TEST_NOTES"
 passed=()
 for stage in tools/test.d/*.sh; do
     name=$(basename "$stage" .sh)
@@ -139,11 +143,13 @@ for stage in tools/test.d/*.sh; do
     status=0
     bash "$stage" "$top" "$jobs" || status=$?
     if [ "$status" -ne 0 ]; then
+        cat "$LUMETTA_TEST_NOTES"
         echo "passed: ${passed[*]:-none}; failed: $name"
         say_skipped
         exit "$status"
     fi
     passed+=("$name")
 done
+cat "$LUMETTA_TEST_NOTES"
 echo "passed: ${passed[*]}"
 say_skipped

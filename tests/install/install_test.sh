@@ -47,6 +47,8 @@ share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/lumetta-thumbnailer.1
+share/man/man1/lumetta.1
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml
 share/thumbnailers/$id.thumbnailer"
@@ -59,7 +61,7 @@ DESTDIR=$tmp/stage "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 root=$tmp/stage$prefix
 outside=$(find "$prefix" -type f)
 [ -z "$outside" ] || fail "the staged install wrote outside DESTDIR: $outside"
-installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
+installed=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$installed" = "$expected_files" ] ||
     fail "installed files differ from the list:"$'\n'"$(diff <(echo "$expected_files") <(echo "$installed") || true)"
 [ -x "$root/bin/lumetta" ] || fail "bin/lumetta is not executable"
