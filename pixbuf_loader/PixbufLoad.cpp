@@ -139,6 +139,11 @@ bool PixbufLoad::advance(bool whole, GError **error)
             return waitFor(*more);
         if (const Failure *failure = std::get_if<Failure>(&decoded))
             return fail(error, *failure);
+        // Only a logo line can leave every cell without a value: no picture
+        // at all, where a program would show an empty square as the file.
+        if (std::ranges::find_if(cells_, [](CellValue cell) { return cell != CellValue::None; }) ==
+            cells_.end())
+            return fail(error, Failure{FailureKind::NoCellValue});
         GdkPixbuf *frame = framePixbuf(*header_, cells_);
         if (frame == nullptr) {
             code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
