@@ -175,3 +175,37 @@ INSTANTIATE_TEST_SUITE_P(Files, PixbufRead, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "WrittenByPhoneSuites" : "LaidOutByHand";
                          });
+
+// As a file manager makes thumbnails on a desktop without ours: the first
+// frame, at its own size when that is the size asked for.
+TEST_P(PixbufRead, GdkPixbufThumbnailerDrawsTheFirstFrame)
+{
+    ASSERT_NE(std::string(LUMETTA_PIXBUF_THUMBNAILER), "")
+        << "libgdk-pixbuf2.0-bin is a test package";
+    const TempDirectory dir;
+    for (const PictureCase &picture : cases()) {
+        SCOPED_TRACE(picture.name);
+        const std::string file = dir.write("picture." + picture.extension, picture.bytes).string();
+        const std::string png = (dir.path() / "thumbnail.png").string();
+        const Cells &first = picture.frames[0];
+        const std::string line = std::string("LD_PRELOAD='") + LUMETTA_PIXBUF_PRELOAD +
+                                 "' ASAN_OPTIONS=detect_leaks=0 '" + LUMETTA_PIXBUF_THUMBNAILER +
+                                 "' -s " + std::to_string(std::max(first.width, first.height)) +
+                                 " '" + file + "' '" + png + "'";
+        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+        // By its type: the staged MIME database knows only the logos.
+        gchar *contents = nullptr;
+        gsize length = 0;
+        ASSERT_TRUE(g_file_get_contents(png.c_str(), &contents, &length, nullptr));
+        GError *error = nullptr;
+        GdkPixbufLoader *loader = gdk_pixbuf_loader_new_with_type("png", &error);
+        ASSERT_NE(loader, nullptr) << takeError(error);
+        EXPECT_TRUE(gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar *>(contents),
+                                            length, &error) &&
+                    gdk_pixbuf_loader_close(loader, &error))
+            << takeError(error);
+        g_free(contents);
+        EXPECT_EQ(wrongPixels(gdk_pixbuf_loader_get_pixbuf(loader), first), "");
+        g_object_unref(loader);
+    }
+}
