@@ -19,6 +19,7 @@ cmake --build --preset fuzz
 declare -A seeds=(
     [fuzz_logo_file]="tests/fuzz/corpus/logo_file samples tests/data"
     [fuzz_picture_file]="tests/fuzz/corpus/picture_file"
+    [fuzz_pixbuf_loader]="tests/fuzz/corpus/picture_file"
     [fuzz_registry]="tests/fuzz/corpus/registry"
 )
 

@@ -34,6 +34,7 @@ group=image/x-nokia-group-graphic
 mime_cache=/usr/share/mime/mime.cache
 desktop_cache=/usr/share/applications/mimeinfo.cache
 icon_cache=/usr/share/icons/hicolor/icon-theme.cache
+pixbuf_cache=$(pkg-config --variable=gdk_pixbuf_cache_file gdk-pixbuf-2.0)
 
 failures=0
 fail() {
@@ -65,7 +66,7 @@ machine_state() {
     while read -r path; do
         if [ -f "$path" ] || [ -L "$path" ]; then echo "present: $path"; fi
     done <"$work/paths.txt"
-    sha256sum "$mime_cache" "$desktop_cache" "$icon_cache" 2>&1 || true
+    sha256sum "$mime_cache" "$desktop_cache" "$icon_cache" "$pixbuf_cache" 2>&1 || true
 }
 
 typeof() {
@@ -77,6 +78,7 @@ caches_naming_us() {
     grep -rlF -e "$operator" -e "$group" /usr/share/mime 2>/dev/null || true
     grep -lF "$id.desktop" "$desktop_cache" 2>/dev/null || true
     grep -alF "$id" "$icon_cache" 2>/dev/null || true
+    grep -lF "pixbufloader-nokia" "$pixbuf_cache" 2>/dev/null || true
 }
 
 # The thumbnailer entry's Exec line, run as a file manager runs it, for a
@@ -171,6 +173,17 @@ EOF
         [ "$got" = "PNG 216x42" ] || fail "the thumbnailer entry wrote '$got', not a PNG of 216x42"
     else
         fail "the thumbnailer entry failed: $(cat "$work/thumbnailer.txt")"
+    fi
+
+    # gdk-pixbuf's programs read the logo through the loader that the
+    # package's trigger put in the cache: one pixel a cell.
+    grep -qF "pixbufloader-nokia-nol" "$pixbuf_cache" || fail "$pixbuf_cache does not name the loaders"
+    if clean gdk-pixbuf-thumbnailer -s 72 "$work/files/faro.nol" "$work/faro-pixbuf.png" \
+        2>"$work/pixbuf.txt"; then
+        got=$(identify -format '%m %wx%h' "$work/faro-pixbuf.png" 2>&1) || true
+        [ "$got" = "PNG 72x14" ] || fail "gdk-pixbuf-thumbnailer wrote '$got', not a PNG of 72x14"
+    else
+        fail "gdk-pixbuf-thumbnailer failed: $(cat "$work/pixbuf.txt")"
     fi
 
     got=$(clean lumetta --version 2>&1) || true

@@ -37,6 +37,8 @@ fail() {
     failures=$((failures + 1))
 }
 
+loaders=$(pkg-config --variable=gdk_pixbuf_moduledir gdk-pixbuf-2.0)
+loaders=${loaders#"$(pkg-config --variable=prefix gdk-pixbuf-2.0)"/}
 expected_files="bin/lumetta
 bin/lumetta-thumbnailer
 share/applications/$id.desktop
@@ -51,7 +53,9 @@ share/man/man1/lumetta-thumbnailer.1
 share/man/man1/lumetta.1
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml
-share/thumbnailers/$id.thumbnailer"
+share/thumbnailers/$id.thumbnailer
+$(for format in ngg nlm nol npm nsl otb; do echo "$loaders/libpixbufloader-nokia-$format.so"; done)"
+expected_files=$(sort <<<"$expected_files")
 
 # Staged: every file under DESTDIR, and nothing written at the prefix itself,
 # though its data folders exist as on a live system: no caches built there.
@@ -275,6 +279,9 @@ direct=$tmp/direct
 "$cmake" --install "$build" --prefix "$direct" >/dev/null 2>&1
 [ -s "$direct/share/mime/mime.cache" ] || fail "no MIME cache after a direct install"
 [ -s "$direct/share/icons/hicolor/icon-theme.cache" ] || fail "no icon cache after a direct install"
+# The prefix's own loaders.cache, the system's left alone; a sanitizer
+# build's loaders load only beside the sanitizer runtime, and are not listed.
+[ -s "$direct/$loaders/../loaders.cache" ] || fail "no loaders.cache after a direct install"
 for type in "${window_types[@]}"; do
     grep -q "^$type=$id.desktop;" "$direct/share/applications/mimeinfo.cache" ||
         fail "mimeinfo.cache does not give $type to $id.desktop"

@@ -1,0 +1,168 @@
+#include "PixbufLoad.h"
+
+#include "FailureMessage.h"
+#include "FramePixbuf.h"
+#include "LogoAnimation.h"
+#include "PictureBytes.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace lumetta {
+
+PixbufLoad::PixbufLoad(const LoaderFormat &format, GdkPixbufModuleSizeFunc sizeFunc,
+                       GdkPixbufModulePreparedFunc preparedFunc,
+                       GdkPixbufModuleUpdatedFunc updatedFunc, gpointer userData)
+    : format_(format), sizeFunc_(sizeFunc), preparedFunc_(preparedFunc), updatedFunc_(updatedFunc),
+      userData_(userData)
+{
+}
+
+PixbufLoad::~PixbufLoad()
+{
+    if (animation_ != nullptr)
+        g_object_unref(animation_);
+}
+
+bool PixbufLoad::settled() const
+{
+    return declined_ || (header_ && framesIn_ == header_->frameCount);
+}
+
+bool PixbufLoad::add(const guchar *bytes, std::size_t size, GError **error)
+{
+    if (!refusal_.empty())
+        return refuse(error);
+    if (settled())
+        return true;
+    // Past what the header says the picture takes, nothing is ever read.
+    std::size_t taken = size;
+    if (header_)
+        taken = std::min(size, header_->length - std::min(header_->length, bytes_.size()));
+    bytes_.append(reinterpret_cast<const char *>(bytes), taken);
+    return advance(false, error);
+}
+
+bool PixbufLoad::finish(GError **error)
+{
+    if (!refusal_.empty())
+        return refuse(error);
+    if (settled())
+        return true;
+    return advance(true, error);
+}
+
+bool PixbufLoad::fail(GError **error, const Failure &failure)
+{
+    code_ = failure.kind == FailureKind::Unrecognised ? GDK_PIXBUF_ERROR_UNKNOWN_TYPE
+                                                      : GDK_PIXBUF_ERROR_CORRUPT_IMAGE;
+    refusal_ = failureReason(failure);
+    return refuse(error);
+}
+
+bool PixbufLoad::refuse(GError **error) const
+{
+    g_set_error(error, GDK_PIXBUF_ERROR, code_, "Impossibile leggere il logo: %s.",
+                refusal_.c_str());
+    return false;
+}
+
+// The cells of a frame take room only once the bytes hold the frame: before
+// the end, its own bytes are in; at the end, the header's sizes are checked
+// against all the bytes.
+bool PixbufLoad::makeRoom(bool whole, GError **error)
+{
+    if (!cells_.empty())
+        return true;
+    if (whole) {
+        PictureParse<PictureHeader> checked = readPictureHeader(bytes_, true, *recognised_);
+        if (const Failure *failure = std::get_if<Failure>(&checked))
+            return fail(error, *failure);
+    } else if (header_->layout != CellLayout::LogoLine) {
+        const std::size_t end = header_->cellsAt + header_->frameLength;
+        if (bytes_.size() < end) {
+            awaited_ = end;
+            return true;
+        }
+    }
+    cells_.resize(header_->cellsPerFrame());
+    return true;
+}
+
+// Each step as PictureBytes gives it: the format by signature (or as the
+// module is named), the header, then each frame in turn. A step that asks
+// for more bytes is tried again only once they are in.
+bool PixbufLoad::advance(bool whole, GError **error)
+{
+    if (!whole && bytes_.size() < awaited_)
+        return true;
+    const auto waitFor = [this](const MoreBytes &more) {
+        awaited_ = more.count;
+        return true;
+    };
+    if (!recognised_) {
+        PictureParse<PictureFormat> parsed = recognisePicture(bytes_, whole);
+        if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
+            return waitFor(*more);
+        if (const PictureFormat *format = std::get_if<PictureFormat>(&parsed))
+            recognised_ = *format;
+        else if (std::get<Failure>(parsed).kind == FailureKind::Unrecognised)
+            recognised_ = format_.format;
+        else
+            return fail(error, std::get<Failure>(parsed));
+    }
+    if (!header_) {
+        PictureParse<PictureHeader> parsed = readPictureHeader(bytes_, whole, *recognised_);
+        if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
+            return waitFor(*more);
+        if (const Failure *failure = std::get_if<Failure>(&parsed))
+            return fail(error, *failure);
+        header_ = std::move(std::get<PictureHeader>(parsed));
+        bytes_.resize(std::min(bytes_.size(), header_->length));
+        // A caller that asks for no pixels (a size query) gets none.
+        int width = header_->width;
+        int height = header_->height;
+        sizeFunc_(&width, &height, userData_);
+        if (width <= 0 || height <= 0) {
+            declined_ = true;
+            return true;
+        }
+    }
+    if (!makeRoom(whole, error))
+        return false;
+    if (cells_.empty())
+        return true;
+    while (framesIn_ < header_->frameCount) {
+        PictureParse<CellsWritten> decoded =
+            decodePictureFrame(bytes_, whole, *header_, framesIn_, cells_);
+        if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
+            return waitFor(*more);
+        if (const Failure *failure = std::get_if<Failure>(&decoded))
+            return fail(error, *failure);
+        // Only a logo line can leave every cell without a value: no picture
+        // at all, where a program would show an empty square as the file.
+        if (std::ranges::find_if(cells_, [](CellValue cell) { return cell != CellValue::None; }) ==
+            cells_.end())
+            return fail(error, Failure{FailureKind::NoCellValue});
+        GdkPixbuf *frame = framePixbuf(*header_, cells_);
+        if (frame == nullptr) {
+            code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
+            refusal_ = "memoria insufficiente";
+            return refuse(error);
+        }
+        if (framesIn_ == 0)
+            animation_ = logoAnimationNew(format_.typeStem, header_->width, header_->height);
+        logoAnimationAddFrame(animation_, frame);
+        ++framesIn_;
+        if (framesIn_ == header_->frameCount)
+            logoAnimationComplete(animation_);
+        if (framesIn_ == 1 && preparedFunc_ != nullptr)
+            preparedFunc_(frame, animation_, userData_);
+        if (updatedFunc_ != nullptr)
+            updatedFunc_(frame, 0, 0, header_->width, header_->height, userData_);
+        g_object_unref(frame);
+    }
+    return true;
+}
+
+} // namespace lumetta
