@@ -63,17 +63,12 @@ Result<std::string> containerLine(const LogoContainer &container, std::string_vi
         return Failure{FailureKind::ZeroSize};
 
     // The lead names the layout, so the line tells where it came from.
-    std::string line(container.signature.substr(0, 3));
-    line.resize(kLogoLeadLength, ' ');
     const std::string_view cells = bytes.substr(container.headerLength);
-    for (std::size_t r = 0; r < kLogoRows; ++r) {
-        for (std::size_t c = 0; c < kLogoColumns; ++c) {
-            const std::size_t at = r * size.width + c;
-            const bool inside = c < size.width && r < size.height && at < cells.size();
-            line += inside ? cellCharacter(cells[at]) : ' ';
-        }
-    }
-    return line;
+    return pictureLine(container.signature.substr(0, 3), size.width, size.height,
+                       [&](std::size_t c, std::size_t r) {
+                           const std::size_t at = r * size.width + c;
+                           return at < cells.size() ? cellCharacter(cells[at]) : ' ';
+                       });
 }
 
 } // namespace lumetta

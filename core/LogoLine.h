@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The text layout of a logo line: 11 leading characters, then the 72 x 14
@@ -40,6 +42,30 @@ constexpr CellValue cellValue(std::string_view line, int column, int row)
     default:
         return CellValue::None;
     }
+}
+
+// The character that gives a cell its value in a line: a space for none.
+constexpr char cellCharacter(CellValue value)
+{
+    return value == CellValue::Set ? '1' : value == CellValue::Clear ? '0' : ' ';
+}
+
+// A picture of width x height cells as a logo line after lead: characterAt(c,
+// r), both counted from 0, for each cell inside the picture and the 72 x 14
+// cells. Cells past 72 x 14 are dropped, those past the picture get a space,
+// so that drawing them leaves their place as it was.
+template <typename CharacterAt>
+std::string pictureLine(std::string_view lead, std::size_t width, std::size_t height,
+                        CharacterAt characterAt)
+{
+    std::string line(lead.substr(0, kLogoLeadLength));
+    line.resize(kLogoLineUsefulLength, ' ');
+    const std::size_t columns = std::min(width, static_cast<std::size_t>(kLogoColumns));
+    const std::size_t rows = std::min(height, static_cast<std::size_t>(kLogoRows));
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c)
+            line[kLogoLeadLength + r * kLogoColumns + c] = characterAt(c, r);
+    return line;
 }
 
 // False when the line holds no logo at all: every cell is without a value.

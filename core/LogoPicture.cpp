@@ -48,4 +48,15 @@ Picture logoPicture(std::string line, PictureFormat format, std::string_view byt
     return picture;
 }
 
+std::string logoLineOf(Picture picture)
+{
+    if (picture.format == PictureFormat::Nol || picture.format == PictureFormat::Ngg)
+        return std::move(picture.logoLine);
+    return pictureLine({}, static_cast<std::size_t>(picture.width),
+                       static_cast<std::size_t>(picture.height), [&](std::size_t c, std::size_t r) {
+                           return cellCharacter(
+                               picture.cell(0, static_cast<int>(c), static_cast<int>(r)));
+                       });
+}
+
 } // namespace lumetta
