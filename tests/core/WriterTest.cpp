@@ -6,9 +6,9 @@
 #include "FailureTextOf.h"
 #include "PictureFile.h"
 #include "PictureFiles.h"
+#include "PictureWriters.h"
 #include "TempDirectory.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -20,10 +20,6 @@ using lumetta::PictureFormat;
 using lumetta::PictureKind;
 
 namespace {
-
-const std::string kGammu = LUMETTA_GAMMU;
-const std::string kPbmToNokia = LUMETTA_PBMTONOKIA;
-const std::string kConvert = LUMETTA_CONVERT;
 
 // A 12 x 5 face, a width that is no multiple of 8, and a full operator logo.
 const Drawing kFace{
@@ -37,34 +33,8 @@ class Writers : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const std::string *program : {&kGammu, &kPbmToNokia, &kConvert})
-            ASSERT_FALSE(program->empty()) << "gammu, pbmtonokia and convert are test packages";
-    }
-
-    // Runs a command line of quoted words; its output, if any, to `output`.
-    void run(const std::vector<std::string> &words, const std::string &output = {})
-    {
-        std::string line;
-        for (const std::string &word : words)
-            line += "'" + word + "' ";
-        line += output.empty() ? ">/dev/null" : ">'" + output + "'";
-        line += " 2>'" + (dir.path() / "errors").string() + "'";
-        ASSERT_EQ(std::system(line.c_str()), 0) << line;
-    }
-
-    std::string path(const std::string &name) const { return (dir.path() / name).string(); }
-
-    // The drawing as a PBM, and as the one-bit BMP gammu takes.
-    std::string pbmOf(const Drawing &drawing, const std::string &stem)
-    {
-        const std::string pbm = dir.write(stem + ".pbm", drawing.pbm()).string();
-        return pbm;
-    }
-    std::string bmpOf(const Drawing &drawing, const std::string &stem)
-    {
-        const std::string bmp = path(stem + ".bmp");
-        run({kConvert, pbmOf(drawing, stem), "-type", "bilevel", "BMP3:" + bmp});
-        return bmp;
+        ASSERT_TRUE(PictureWriters::installed())
+            << "gammu, pbmtonokia and convert are test packages";
     }
 
     Picture read(const std::string &file)
@@ -78,6 +48,7 @@ protected:
     }
 
     TempDirectory dir;
+    PictureWriters writers{dir};
 };
 
 // An operator or caller-group logo: the drawing at the top left of the 72 x
@@ -112,11 +83,11 @@ TEST_F(Writers, GammusLogoManagerFilesOfEachKindAndItsStartUpLogos)
         const std::string stem = "d" + std::to_string(n++);
         SCOPED_TRACE(stem + " " + std::to_string(drawing->width) + " x " +
                      std::to_string(drawing->height));
-        const std::string bmp = bmpOf(*drawing, stem);
+        const std::string bmp = writers.bmpOf(*drawing, stem);
         for (const auto &kind : kinds) {
             SCOPED_TRACE(kind.argument);
-            const std::string nlmFile = path(stem + "-" + kind.argument + ".nlm");
-            run({kGammu, "copybitmap", bmp, nlmFile, kind.argument});
+            const std::string nlmFile = writers.path(stem + "-" + kind.argument + ".nlm");
+            writers.run({PictureWriters::gammu, "copybitmap", bmp, nlmFile, kind.argument});
             const Picture picture = read(nlmFile);
             EXPECT_EQ(picture.format, PictureFormat::Nlm);
             EXPECT_EQ(picture.kind, kind.kind);
@@ -127,8 +98,8 @@ TEST_F(Writers, GammusLogoManagerFilesOfEachKindAndItsStartUpLogos)
         }
 
         // Gammu puts a smaller picture in the middle of the 84 x 48 screen.
-        const std::string nslFile = path(stem + ".nsl");
-        run({kGammu, "copybitmap", bmp, nslFile});
+        const std::string nslFile = writers.path(stem + ".nsl");
+        writers.run({PictureWriters::gammu, "copybitmap", bmp, nslFile});
         const Picture startUp = read(nslFile);
         EXPECT_EQ(startUp.format, PictureFormat::Nsl);
         EXPECT_EQ(startUp.kind, PictureKind::StartUpLogo);
@@ -140,8 +111,8 @@ TEST_F(Writers, GammusLogoManagerFilesOfEachKindAndItsStartUpLogos)
 
         for (const char *extension : {".nol", ".ngg"}) {
             SCOPED_TRACE(extension);
-            const std::string logoFile = path(stem + extension);
-            run({kGammu, "copybitmap", bmp, logoFile});
+            const std::string logoFile = writers.path(stem + extension);
+            writers.run({PictureWriters::gammu, "copybitmap", bmp, logoFile});
             const Picture logo = read(logoFile);
             EXPECT_EQ(logo.format,
                       extension == std::string(".nol") ? PictureFormat::Nol : PictureFormat::Ngg);
@@ -154,8 +125,8 @@ TEST_F(Writers, AnAnimationGammuCopiesKeepsItsFrames)
 {
     const Drawing second = Drawing::random(kFace.width, kFace.height, 23);
     const std::string built = dir.write("two.nlm", nlm(1, {kFace, second})).string();
-    const std::string copied = path("copied.nlm");
-    run({kGammu, "copybitmap", built, copied});
+    const std::string copied = writers.path("copied.nlm");
+    writers.run({PictureWriters::gammu, "copybitmap", built, copied});
     const Picture picture = read(copied);
     EXPECT_EQ(picture.kind, PictureKind::CallerGroupLogo);
     ASSERT_EQ(picture.frames.size(), 2u);
@@ -171,10 +142,11 @@ TEST_F(Writers, PbmToNokiasPictureMessagesAndLogos)
     for (const Drawing *drawing : kDrawings) {
         const std::string stem = "p" + std::to_string(n++);
         SCOPED_TRACE(stem);
-        const std::string pbm = pbmOf(*drawing, stem);
+        const std::string pbm = writers.pbmOf(*drawing, stem);
 
-        const std::string message = path(stem + ".npm");
-        run({kPbmToNokia, "-fmt", "NPM", "-txt", "Auguri da Lumetta", pbm}, message);
+        const std::string message = writers.path(stem + ".npm");
+        writers.run({PictureWriters::pbmToNokia, "-fmt", "NPM", "-txt", "Auguri da Lumetta", pbm},
+                    message);
         const Picture picture = read(message);
         EXPECT_EQ(picture.format, PictureFormat::Npm);
         EXPECT_EQ(picture.kind, PictureKind::PictureImage);
@@ -185,8 +157,8 @@ TEST_F(Writers, PbmToNokiasPictureMessagesAndLogos)
 
         for (const char *format : {"NOL", "NGG"}) {
             SCOPED_TRACE(format);
-            const std::string logoFile = path(stem + "." + format);
-            run({kPbmToNokia, "-fmt", format, pbm}, logoFile);
+            const std::string logoFile = writers.path(stem + "." + format);
+            writers.run({PictureWriters::pbmToNokia, "-fmt", format, pbm}, logoFile);
             EXPECT_EQ(wrongLogoCells(read(logoFile), *drawing), "");
         }
     }
@@ -195,11 +167,11 @@ TEST_F(Writers, PbmToNokiasPictureMessagesAndLogos)
 TEST_F(Writers, TheNetworkCodePbmToNokiaWritesSurvivesGammu)
 {
     // pbmtonokia's operator logos hold 04 01 01 00: country 0x0104, network 1.
-    const std::string written = path("net.nol");
-    run({kPbmToNokia, "-fmt", "NOL", pbmOf(kFace, "net")}, written);
+    const std::string written = writers.path("net.nol");
+    writers.run({PictureWriters::pbmToNokia, "-fmt", "NOL", writers.pbmOf(kFace, "net")}, written);
     EXPECT_EQ(read(written).networkCode, "260 01");
-    const std::string copied = path("copied.nol");
-    run({kGammu, "copybitmap", written, copied, "OPERATOR"});
+    const std::string copied = writers.path("copied.nol");
+    writers.run({PictureWriters::gammu, "copybitmap", written, copied, "OPERATOR"});
     const Picture picture = read(copied);
     EXPECT_EQ(picture.networkCode, "260 01");
     EXPECT_EQ(wrongLogoCells(picture, kFace), "");
@@ -211,8 +183,8 @@ TEST_F(Writers, ImageMagicksOverTheAirBitmaps)
     for (const Drawing *drawing : kDrawings) {
         const std::string stem = "o" + std::to_string(n++);
         SCOPED_TRACE(stem);
-        const std::string bitmap = path(stem + ".otb");
-        run({kConvert, pbmOf(*drawing, stem), "otb:" + bitmap});
+        const std::string bitmap = writers.path(stem + ".otb");
+        writers.run({PictureWriters::convert, writers.pbmOf(*drawing, stem), "otb:" + bitmap});
         const Picture picture = read(bitmap);
         EXPECT_EQ(picture.format, PictureFormat::Otb);
         ASSERT_EQ(picture.width, drawing->width);
