@@ -16,7 +16,7 @@ inline constexpr std::size_t kLogoLeadLength = 11;
 // Characters past this one never reach a cell.
 inline constexpr std::size_t kLogoLineUsefulLength = kLogoLeadLength + kLogoColumns * kLogoRows;
 
-enum class CellValue
+enum class CellValue : unsigned char
 {
     None,
     Clear,
@@ -29,19 +29,22 @@ constexpr std::size_t cellPosition(int column, int row)
     return kLogoLeadLength + static_cast<std::size_t>(kLogoColumns * (row - 1) + column);
 }
 
+// The value a character of the line gives its cell.
+constexpr CellValue cellValueOf(char character)
+{
+    // Without a branch: a picture's cells are as good as random.
+    const auto set = static_cast<unsigned char>(character == '1');
+    const auto clear = static_cast<unsigned char>(character == '0');
+    return static_cast<CellValue>(set * static_cast<unsigned char>(CellValue::Set) +
+                                  clear * static_cast<unsigned char>(CellValue::Clear));
+}
+
 constexpr CellValue cellValue(std::string_view line, int column, int row)
 {
     const std::size_t p = cellPosition(column, row);
     if (p > line.size())
         return CellValue::None;
-    switch (line[p - 1]) {
-    case '1':
-        return CellValue::Set;
-    case '0':
-        return CellValue::Clear;
-    default:
-        return CellValue::None;
-    }
+    return cellValueOf(line[p - 1]);
 }
 
 // The character that gives a cell its value in a line: a space for none.

@@ -32,10 +32,9 @@ Picture logoPicture(std::string line, PictureFormat format, std::string_view byt
     Frame cells(std::size_t{kLogoColumns} * kLogoRows, CellValue::None);
     const std::string_view held =
         std::string_view(line).substr(std::min(line.size(), kLogoLeadLength));
-    for (std::size_t i = 0; i < cells.size() && i < held.size(); ++i)
-        cells[i] = held[i] == '1'   ? CellValue::Set
-                   : held[i] == '0' ? CellValue::Clear
-                                    : CellValue::None;
+    const std::size_t count = std::min(cells.size(), held.size());
+    for (std::size_t i = 0; i < count; ++i)
+        cells[i] = cellValueOf(held[i]);
     Picture picture{format,
                     format == PictureFormat::Nol ? PictureKind::OperatorLogo
                                                  : PictureKind::CallerGroupLogo,
