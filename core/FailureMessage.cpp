@@ -9,7 +9,8 @@ std::string pictureDescription(const PictureShape &picture)
     const char *what = picture.kind == PictureKind::StartUpLogo ? "un logo di accensione"
                        : picture.format == PictureFormat::Npm   ? "un messaggio con immagine"
                                                                 : "un'immagine da messaggio";
-    return std::string("è ") + what + " di " + std::to_string(picture.width) + " × " +
+    // No-break spaces: a size is never split across the message's lines.
+    return std::string("è ") + what + " di " + std::to_string(picture.width) + "\u00A0×\u00A0" +
            std::to_string(picture.height) +
            " punti; questa finestra mostra solo i loghi di operatore e di gruppo";
 }

@@ -98,7 +98,8 @@ TEST(ProgramArgument, OpensWhatItNamesAsIfTheUserHadWalkedThereAndClickedIt)
         {{logos + "/z.nlm"},
          stateLine(listed, "",
                    "Impossibile mostrare \"" + logos +
-                       "/z.nlm\": è un logo di accensione di 3 × 2 punti; questa finestra mostra "
+                       "/z.nlm\": è un logo di accensione di 3\u00A0×\u00A02 punti; questa "
+                       "finestra mostra "
                        "solo i loghi di operatore e di gruppo.",
                    kNothingDrawn)},
         {{logos}, stateLine(listed, "", "", kNothingDrawn)},
