@@ -16,8 +16,6 @@
 #include <memory>
 #include <ostream>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // Each logo sets only its own cell, so the line tells which one is shown.
@@ -54,11 +52,7 @@ struct OpenPath : ::testing::Test
         dir.write("logos/x.dat", containerNumbered(7));
         dir.write("logos/caf\xE9.ngg", logoNumbered(8));
         dir.write("logos/notes.txt", "not a logo");
-        const fs::path before = fs::current_path();
-        fs::current_path(dir.path() / "start");
-        form = std::make_unique<Form1>();
-        fs::current_path(before);
-        form->show();
+        form = shownFormStartedIn(dir.path() / "start");
         EXPECT_TRUE(waitForLists(*form));
         EXPECT_EQ(form->dir1()->path(), start());
     }

@@ -23,9 +23,7 @@ using lumetta::rgb;
 
 namespace {
 
-const Drawing kFace{
-    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
-// A width that is no multiple of 8.
+// Beside the face, a ragged size.
 const Drawing kRagged = Drawing::random(30, 9, 31);
 const Drawing kSecondFrame = Drawing::random(12, 5, 32);
 // Past the logo's 72 x 14 cells both ways.
@@ -82,11 +80,7 @@ struct OtherFormats : ::testing::Test
         dir.makeDirectory("start");
         dir.makeDirectory("files");
         dir.write("start/before.nol", logoLine('1'));
-        const fs::path current = fs::current_path();
-        fs::current_path(dir.path() / "start");
-        form = std::make_unique<Form1>();
-        fs::current_path(current);
-        form->show();
+        form = shownFormStartedIn(dir.path() / "start");
         EXPECT_TRUE(waitForLists(*form));
     }
     ~OtherFormats() override { closeMessages(); }

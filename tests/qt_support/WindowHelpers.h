@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 inline void closeMessages()
@@ -22,6 +24,17 @@ inline void closeMessages()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox *>(w))
             delete w;
+}
+
+// Form1 made as a program started in folder makes it, and shown.
+inline std::unique_ptr<Form1> shownFormStartedIn(const std::filesystem::path &folder)
+{
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    auto form = std::make_unique<Form1>();
+    std::filesystem::current_path(current);
+    form->show();
+    return form;
 }
 
 // Lets the event loop run until both lists hold all of their directory and
