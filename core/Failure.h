@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Picture.h"
 #include "SystemError.h"
 
 #include <string>
@@ -42,11 +43,23 @@ enum class FailureKind
     Malformed,
     // Neither a format's signature nor a name whose format needs none.
     Unrecognised,
+    // A picture the window does not draw: a start-up logo or a picture
+    // message, which the logo's 72 x 14 cells cannot hold.
+    NotShownHere,
     // Not one cell holds "0" or "1": the window draws nothing of it, and a
     // thumbnail of it would be no picture at all.
     NoCellValue,
     // Any other refusal of the system, told by its error.
     System,
+};
+
+// What a picture file holds, for a refusal that says what it is.
+struct PictureShape
+{
+    PictureFormat format = PictureFormat::Nol;
+    PictureKind kind = PictureKind::Unstated;
+    int width = 0;
+    int height = 0;
 };
 
 // Why an action on a file or a folder failed. Callers decide by the kind;
@@ -59,6 +72,8 @@ struct Failure
     SystemError error = 0;
     // The system's bytes of the name the action was on.
     std::string path = {};
+    // NotShownHere: the picture refused.
+    PictureShape picture = {};
 };
 
 // The failure a system error means for path.

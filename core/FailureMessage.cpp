@@ -1,6 +1,21 @@
 #include "FailureMessage.h"
 
 namespace lumetta {
+namespace {
+
+std::string pictureDescription(const PictureShape &picture)
+{
+    // A logo manager's picture is the picture of a message, without its text.
+    const char *what = picture.kind == PictureKind::StartUpLogo ? "un logo di accensione"
+                       : picture.format == PictureFormat::Npm   ? "un messaggio con immagine"
+                                                                : "un'immagine da messaggio";
+    // No-break spaces: a size is never split across the message's lines.
+    return std::string("è ") + what + " di " + std::to_string(picture.width) + "\u00A0×\u00A0" +
+           std::to_string(picture.height) +
+           " punti; questa finestra mostra solo i loghi di operatore e di gruppo";
+}
+
+} // namespace
 
 std::string failureReason(const Failure &failure)
 {
@@ -27,6 +42,8 @@ std::string failureReason(const Failure &failure)
         return "l'intestazione contiene valori non validi";
     case FailureKind::Unrecognised:
         return "il contenuto non è in nessun formato di logo conosciuto";
+    case FailureKind::NotShownHere:
+        return pictureDescription(failure.picture);
     case FailureKind::NoCellValue:
         return "nessuna cella del logo vale \"0\" o \"1\"";
     case FailureKind::NotFound:
@@ -42,7 +59,9 @@ std::string failureMessage(Action action, const Failure &failure, const NameDeco
     const char *opening = "";
     switch (action) {
     case Action::ReadLogo:
-        opening = "Impossibile leggere il logo \"";
+        // Read it was, but it is no logo to draw.
+        opening = failure.kind == FailureKind::NotShownHere ? "Impossibile mostrare \""
+                                                            : "Impossibile leggere il logo \"";
         break;
     case Action::OpenDrive:
         opening = "Impossibile aprire l'unità \"";

@@ -71,19 +71,12 @@ Result<std::string> containerLine(const LogoContainer &container, std::string_vi
     const Size size = sizeOf(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.
-    std::string line(kLogoLineUsefulLength, ' ');
-    line.replace(0, 3, container.signature.substr(0, 3));
     const std::string_view cells = bytes.substr(container.headerLength);
-    const std::size_t columns = std::min(size.width, static_cast<std::size_t>(kLogoColumns));
-    const std::size_t rows = std::min(size.height, static_cast<std::size_t>(kLogoRows));
-    for (std::size_t r = 0; r < rows && r * size.width < cells.size(); ++r) {
-        // A row the file cuts short keeps spaces past its end.
-        const std::string_view row = cells.substr(r * size.width, columns);
-        char *out = line.data() + kLogoLeadLength + r * kLogoColumns;
-        for (std::size_t c = 0; c < row.size(); ++c)
-            out[c] = cellCharacter(row[c]);
-    }
-    return line;
+    return pictureLine(container.signature.substr(0, 3), size.width, size.height,
+                       [&](std::size_t c, std::size_t r) {
+                           const std::size_t at = r * size.width + c;
+                           return at < cells.size() ? cellCharacter(cells[at]) : ' ';
+                       });
 }
 
 } // namespace lumetta

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The text layout of a logo line: 11 leading characters, then the 72 x 14
@@ -29,19 +31,46 @@ constexpr std::size_t cellPosition(int column, int row)
     return kLogoLeadLength + static_cast<std::size_t>(kLogoColumns * (row - 1) + column);
 }
 
+// The value a character of the line gives its cell.
+constexpr CellValue cellValueOf(char character)
+{
+    // Without a branch: a picture's cells are as good as random.
+    const auto set = static_cast<unsigned char>(character == '1');
+    const auto clear = static_cast<unsigned char>(character == '0');
+    return static_cast<CellValue>(set * static_cast<unsigned char>(CellValue::Set) +
+                                  clear * static_cast<unsigned char>(CellValue::Clear));
+}
+
 constexpr CellValue cellValue(std::string_view line, int column, int row)
 {
     const std::size_t p = cellPosition(column, row);
     if (p > line.size())
         return CellValue::None;
-    switch (line[p - 1]) {
-    case '1':
-        return CellValue::Set;
-    case '0':
-        return CellValue::Clear;
-    default:
-        return CellValue::None;
-    }
+    return cellValueOf(line[p - 1]);
+}
+
+// The character that gives a cell its value in a line: a space for none.
+constexpr char cellCharacter(CellValue value)
+{
+    return value == CellValue::Set ? '1' : value == CellValue::Clear ? '0' : ' ';
+}
+
+// A picture of width x height cells as a logo line after lead: characterAt(c,
+// r), both counted from 0, for each cell inside the picture and the 72 x 14
+// cells. Cells past 72 x 14 are dropped, those past the picture get a space,
+// so that drawing them leaves their place as it was.
+template <typename CharacterAt>
+std::string pictureLine(std::string_view lead, std::size_t width, std::size_t height,
+                        CharacterAt characterAt)
+{
+    std::string line(lead.substr(0, kLogoLeadLength));
+    line.resize(kLogoLineUsefulLength, ' ');
+    const std::size_t columns = std::min(width, static_cast<std::size_t>(kLogoColumns));
+    const std::size_t rows = std::min(height, static_cast<std::size_t>(kLogoRows));
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < columns; ++c)
+            line[kLogoLeadLength + r * kLogoColumns + c] = characterAt(c, r);
+    return line;
 }
 
 // False when the line holds no logo at all: every cell is without a value.

@@ -77,11 +77,20 @@ void logoCells(std::string_view line, std::span<CellValue> cells)
     const std::string_view held =
         line.substr(std::min(line.size(), kLogoLeadLength)).substr(0, cells.size());
     for (std::size_t i = 0; i < held.size(); ++i)
-        cells[i] = held[i] == '1'   ? CellValue::Set
-                   : held[i] == '0' ? CellValue::Clear
-                                    : CellValue::None;
+        cells[i] = cellValueOf(held[i]);
     std::fill(cells.begin() + static_cast<std::ptrdiff_t>(held.size()), cells.end(),
               CellValue::None);
+}
+
+std::string pictureLogoLine(Picture picture)
+{
+    if (picture.format == PictureFormat::Nol || picture.format == PictureFormat::Ngg)
+        return std::move(picture.logoLine);
+    return pictureLine({}, static_cast<std::size_t>(picture.width),
+                       static_cast<std::size_t>(picture.height), [&](std::size_t c, std::size_t r) {
+                           return cellCharacter(
+                               picture.cell(0, static_cast<int>(c), static_cast<int>(r)));
+                       });
 }
 
 } // namespace lumetta

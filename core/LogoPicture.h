@@ -9,7 +9,8 @@
 
 // Operator and caller-group logos (.nol, .ngg) as pictures: the viewer's logo
 // line, from the text layout or a phone suite's container, as its 72 x 14
-// cells, so that both keep exactly the cells the viewer draws.
+// cells, so that both keep exactly the cells the viewer draws; and back, for
+// a picture of any format.
 
 namespace lumetta {
 
@@ -23,5 +24,9 @@ PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole);
 
 // The line's 72 x 14 cells, row by row.
 void logoCells(std::string_view line, std::span<CellValue> cells);
+
+// The logo line the viewer draws a picture's first frame from: a NOL's or
+// NGG's own line, any other picture's cells put in it as a container's are.
+std::string pictureLogoLine(Picture picture);
 
 } // namespace lumetta

@@ -1,8 +1,9 @@
 #include "Viewer.h"
 
 #include "DirectoryPath.h"
-#include "LogoFile.h"
 #include "LogoLine.h"
+#include "LogoPicture.h"
+#include "PictureFile.h"
 #include "ZoomLayout.h"
 
 #include <algorithm>
@@ -10,6 +11,15 @@
 #include <span>
 
 namespace lumetta {
+namespace {
+
+bool shownHere(PictureKind kind)
+{
+    return kind == PictureKind::OperatorLogo || kind == PictureKind::CallerGroupLogo ||
+           kind == PictureKind::Unstated;
+}
+
+} // namespace
 
 Viewer::Viewer(PictureBox &picture) : Picture1(picture) {}
 
@@ -78,7 +88,36 @@ void Viewer::clear()
 
 Result<std::string> Viewer::readLogo(const std::string &directory, const std::string &fileName)
 {
-    return readLogoLine(joinPath(directory, fileName));
+    std::string path = joinPath(directory, fileName);
+    Result<Picture> read = readPicture(path);
+    if (!read.ok())
+        return read.failure();
+    Picture &picture = read.value();
+    if (!shownHere(picture.kind))
+        return Failure{FailureKind::NotShownHere,
+                       Subject::File,
+                       0,
+                       std::move(path),
+                       {picture.format, picture.kind, picture.width, picture.height}};
+    return pictureLogoLine(std::move(picture));
+}
+
+bool Viewer::isPictureFile(const std::string &path)
+{
+    const Result<Picture> read = readPicture(path);
+    if (read.ok())
+        return true;
+    switch (read.failure().kind) {
+    case FailureKind::IncompleteHeader:
+    case FailureKind::ZeroSize:
+    case FailureKind::Truncated:
+    case FailureKind::NoFrames:
+    case FailureKind::NoStartUpPicture:
+    case FailureKind::Malformed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Viewer::showLogo(std::string line)

@@ -52,7 +52,13 @@ public:
     // a slow file system, can run away from the user interface. readLogo
     // touches no state and runs on any thread; showLogo puts the line read
     // into Text1 and draws it with the zoom factor and colours set then.
+    // Any picture format is read: operator and caller-group logos and
+    // over-the-air bitmaps become the line of their first frame; start-up
+    // logos and picture messages are refused (NotShownHere).
     static Result<std::string> readLogo(const std::string &directory, const std::string &fileName);
+    // Whether the core knows path's format: by its signature under any name,
+    // or by a name whose format has none. Its picture may still be refused.
+    static bool isPictureFile(const std::string &path);
     void showLogo(std::string line);
 
     // Both halves at once: reads the logo line of directory/fileName into

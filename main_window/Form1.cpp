@@ -7,12 +7,10 @@
 #include "FailureText.h"
 #include "FileList.h"
 #include "FilePattern.h"
-#include "FilePrefix.h"
 #include "Form1Layout.h"
-#include "LogoContainer.h"
 #include "MessageBox.h"
-#include "OwnPicturesStyle.h"
 #include "Navigator.h"
+#include "OwnPicturesStyle.h"
 #include "PathKind.h"
 #include "Pictures.h"
 #include "PixelRect.h"
@@ -35,12 +33,8 @@
 namespace {
 
 constexpr const char *kLogoPatterns = "*.nol;*.ngg";
-
-bool startsAsContainer(const std::string &path)
-{
-    const lumetta::Result<std::string> start = lumetta::readFilePrefix(path, 6);
-    return start.ok() && lumetta::containerOf(start.value()) != nullptr;
-}
+// An over-the-air bitmap has no signature: its name is all that tells it.
+constexpr const char *kDroppedPatterns = "*.nol;*.ngg;*.otb";
 
 std::string startDirectory()
 {
@@ -329,14 +323,16 @@ void Form1::open(const std::string &path, bool logosOnly)
         // The system resolves the path, links and ".." included; a path that
         // is not there is told as it was given.
         lumetta::Result<lumetta::InspectedPath> inspected = lumetta::inspectPath(path);
-        // A drop takes a logo file only: one File1 would list, or one that
-        // starts as a phone suite's logo does under any name.
+        // A drop takes a picture file only: one File1 would list, an
+        // over-the-air bitmap, or one that starts as a picture format does
+        // under any name.
         bool logo = true;
         if (logosOnly && inspected.ok() && inspected.value().kind != lumetta::PathKind::Folder) {
             const std::string &resolved = inspected.value().path;
             const std::string name(lumetta::lastName(resolved));
             logo = inspected.value().kind == lumetta::PathKind::RegularFile &&
-                   (lumetta::matchesPattern(name, kLogoPatterns) || startsAsContainer(resolved));
+                   (lumetta::matchesPattern(name, kDroppedPatterns) ||
+                    lumetta::Viewer::isPictureFile(resolved));
         }
         reply.post([finish, inspected = std::move(inspected), logo] { finish(inspected, logo); });
     };

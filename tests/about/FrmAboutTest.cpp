@@ -2,8 +2,8 @@
 
 #include "GraphicalButton.h"
 #include "OpenMessages.h"
-#include "PictureFiles.h"
 #include "Pictures.h"
+#include "ResourcePictures.h"
 
 #include <QApplication>
 #include <QFontInfo>

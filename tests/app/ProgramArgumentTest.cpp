@@ -3,6 +3,8 @@
 // reports what the window shows (File1's names, the one selected, an open
 // message, Picture1's cells), and the run is ended once it shows what it must.
 
+#include "Drawing.h"
+#include "PictureFiles.h"
 #include "ProgramRun.h"
 #include "TempDirectory.h"
 
@@ -68,6 +70,14 @@ TEST(ProgramArgument, OpensWhatItNamesAsIfTheUserHadWalkedThereAndClickedIt)
     std::string cells(72 * 14, '0');
     cells[6] = '1';
     dir.write("logos/x.dat", container + cells);
+    // A caller-group logo and a start-up logo of a logo manager: one drawn
+    // where the start leaves nothing, the other refused.
+    const Drawing small{3, 2, {"#.#", ".#."}};
+    dir.write("logos/y.nlm", nlm(1, {small}));
+    dir.write("logos/z.nlm", nlm(2, {small}));
+    std::string drawnSmall = kNothingDrawn;
+    drawnSmall.replace(0, 3, "BGB");
+    drawnSmall.replace(72, 3, "GBG");
 
     const std::string logos = dir.native() + "/logos";
     // Names not in UTF-8 are shown with U+FFFD in their place.
@@ -84,6 +94,14 @@ TEST(ProgramArgument, OpensWhatItNamesAsIfTheUserHadWalkedThereAndClickedIt)
         {{logos + "/d\xE9.nol"}, stateLine(listed, "d\xEF\xBF\xBD.nol", "", drawnNumbered(4))},
         {{"--", logos + "/a.nol"}, stateLine(listed, "a.nol", "", drawnNumbered(1))},
         {{logos + "/x.dat"}, stateLine(listed, "", "", drawnNumbered(7))},
+        {{logos + "/y.nlm"}, stateLine(listed, "", "", drawnSmall)},
+        {{logos + "/z.nlm"},
+         stateLine(listed, "",
+                   "Impossibile mostrare \"" + logos +
+                       "/z.nlm\": è un logo di accensione di 3\u00A0×\u00A02 punti; questa "
+                       "finestra mostra "
+                       "solo i loghi di operatore e di gruppo.",
+                   kNothingDrawn)},
         {{logos}, stateLine(listed, "", "", kNothingDrawn)},
         {{"../logos/inner"}, stateLine("", "", "", kNothingDrawn)},
         {{logos + "/gone.nol"},

@@ -9,7 +9,6 @@
 #include "TempDirectory.h"
 #include "WriterPrograms.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,9 +20,7 @@ using lumetta::PictureKind;
 
 namespace {
 
-// A 12 x 5 face, a width that is no multiple of 8, and a full operator logo.
-const Drawing kFace{
-    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
+// Beside the face, a ragged size and a full operator logo.
 const Drawing kRagged = Drawing::random(9, 7, 21);
 const Drawing kFull = Drawing::random(72, 14, 22);
 const Drawing *const kDrawings[] = {&kFace, &kRagged, &kFull};

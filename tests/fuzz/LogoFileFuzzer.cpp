@@ -10,46 +10,45 @@
 #include "Viewer.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The file the load action reads, rewritten for each input. It lives in
-// memory with no name on any file system, so nothing is left behind however a
-// run ends; the load action opens it again through /proc.
+// The file the load action reads, rewritten for each input, in a folder of
+// this process's own removed at the end of a run that ends normally. Its name
+// is an operator logo's, so that the text layout is read; the other formats
+// are told by their content whatever the name.
 class ScratchFile
 {
 public:
-    ScratchFile() : fd(::memfd_create("fuzz.nol", MFD_CLOEXEC))
+    ScratchFile()
+        : directory((std::filesystem::temp_directory_path() /
+                     ("lumetta-fuzz-logo-" + std::to_string(::getpid())))
+                        .string())
     {
-        check(fd >= 0, "cannot make the scratch file");
-        name = std::to_string(fd);
+        std::filesystem::create_directories(directory);
     }
-    ~ScratchFile() { ::close(fd); }
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(directory, ignored);
+    }
     ScratchFile(const ScratchFile &) = delete;
     ScratchFile &operator=(const ScratchFile &) = delete;
 
     void write(const std::uint8_t *data, std::size_t size) const
     {
-        check(::ftruncate(fd, 0) == 0, "cannot empty the scratch file");
-        off_t offset = 0;
-        while (size > 0) {
-            const ssize_t n = ::pwrite(fd, data, size, offset);
-            check(n > 0, "cannot write the scratch file");
-            data += n;
-            offset += n;
-            size -= static_cast<std::size_t>(n);
-        }
+        std::ofstream file(directory + "/" + name, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+        check(file.good(), "cannot write the scratch file");
     }
 
-    const std::string directory = "/proc/self/fd";
-    std::string name;
-
-private:
-    int fd;
+    const std::string directory;
+    const std::string name = "fuzz.nol";
 };
 
 constexpr lumetta::Colour kForeground = lumetta::rgb(255, 0, 0);

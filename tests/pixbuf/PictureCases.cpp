@@ -17,8 +17,6 @@ const std::string kStartUp = "image/x-nokia-startup-logo";
 const std::string kMessage = "image/x-nokia-picture-message";
 const std::string kBitmap = "image/x-nokia-ota-bitmap";
 
-const Drawing kFace{
-    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
 const Drawing kRagged = Drawing::random(9, 7, 31);
 const Drawing kFull = Drawing::random(72, 14, 32);
 const Drawing kScreen = Drawing::random(84, 48, 33);

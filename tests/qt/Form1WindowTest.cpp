@@ -2,8 +2,8 @@
 #include "DriveList.h"
 #include "FileList.h"
 #include "Form1.h"
-#include "PictureFiles.h"
 #include "RasterPictureBox.h"
+#include "ResourcePictures.h"
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
 

@@ -10,16 +10,11 @@
 #include "WindowHelpers.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,11 +52,7 @@ struct OpenPath : ::testing::Test
         dir.write("logos/x.dat", containerNumbered(7));
         dir.write("logos/caf\xE9.ngg", logoNumbered(8));
         dir.write("logos/notes.txt", "not a logo");
-        const fs::path before = fs::current_path();
-        fs::current_path(dir.path() / "start");
-        form = std::make_unique<Form1>();
-        fs::current_path(before);
-        form->show();
+        form = shownFormStartedIn(dir.path() / "start");
         EXPECT_TRUE(waitForLists(*form));
         EXPECT_EQ(form->dir1()->path(), start());
     }
@@ -70,15 +61,7 @@ struct OpenPath : ::testing::Test
     std::string start() const { return (dir.path() / "start").string(); }
     std::string logos() const { return (dir.path() / "logos").string(); }
 
-    // Waits until the lists and the load have settled after an open.
-    void settle()
-    {
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !form->isBusy() && form->dir1()->path() == form->file1()->path(); },
-            10000));
-        QApplication::processEvents();
-        ASSERT_TRUE(waitForLists(*form));
-    }
+    void settle() { ASSERT_TRUE(settled(*form)); }
 
     void expectListsOn(const std::string &folder)
     {
@@ -89,37 +72,11 @@ struct OpenPath : ::testing::Test
     std::string selected() const { return form->file1()->fileName(); }
     const std::string &line() const { return form->viewer().text1(); }
 
-    enum class Drag
-    {
-        RefusedOnEntering,
-        RefusedOnTheDrop,
-        Taken
-    };
-
-    // A drag entering Form1 and dropped there, as a file manager sends it: a
-    // drag refused on entering is never dropped.
-    Drag drop(const QByteArray &uriList)
-    {
-        QMimeData data;
-        data.setData(QStringLiteral("text/uri-list"), uriList);
-        const QPoint at(20, 20);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        if (!enter.isAccepted())
-            return Drag::RefusedOnEntering;
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &dropped);
-        return dropped.isAccepted() ? Drag::Taken : Drag::RefusedOnTheDrop;
-    }
+    Drag drop(const QByteArray &uriList) { return dragAndDrop(form.get(), uriList); }
 
     TempDirectory dir;
     std::unique_ptr<Form1> form;
 };
-
-QByteArray fileUri(const std::string &path)
-{
-    return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
-}
 
 } // namespace
 

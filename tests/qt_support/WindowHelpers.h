@@ -7,11 +7,16 @@
 #include "RasterPictureBox.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QList>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 inline void closeMessages()
@@ -19,6 +24,17 @@ inline void closeMessages()
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox *>(w))
             delete w;
+}
+
+// Form1 made as a program started in folder makes it, and shown.
+inline std::unique_ptr<Form1> shownFormStartedIn(const std::filesystem::path &folder)
+{
+    const std::filesystem::path current = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    auto form = std::make_unique<Form1>();
+    std::filesystem::current_path(current);
+    form->show();
+    return form;
 }
 
 // Lets the event loop run until both lists hold all of their directory and
@@ -36,6 +52,46 @@ inline bool loadAndWait(Form1 &form, const std::string &directory, const std::st
     form.loadLogo(directory, fileName);
     return QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000) &&
            finished.front().front().toBool();
+}
+
+// Waits until the lists and the load have settled after an open by name or by
+// a drop: false when they did not.
+inline bool settled(Form1 &form)
+{
+    if (!QTest::qWaitFor(
+            [&] { return !form.isBusy() && form.dir1()->path() == form.file1()->path(); }, 10000))
+        return false;
+    QApplication::processEvents();
+    return waitForLists(form);
+}
+
+enum class Drag
+{
+    RefusedOnEntering,
+    RefusedOnTheDrop,
+    Taken
+};
+
+// A drag entering the window and dropped there, as a file manager sends it: a
+// drag refused on entering is never dropped.
+inline Drag dragAndDrop(QWidget *window, const QByteArray &uriList)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uriList);
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return Drag::RefusedOnEntering;
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &dropped);
+    return dropped.isAccepted() ? Drag::Taken : Drag::RefusedOnTheDrop;
+}
+
+// A local path as a file manager's one-line URI list.
+inline QByteArray fileUri(const std::string &path)
+{
+    return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
 }
 
 // Dir1 and File1 on directory, as opening it in Dir1 puts them; false when

@@ -85,6 +85,10 @@ struct Drawing
     }
 };
 
+// A face drawn by hand, 12 x 5: a width that is no multiple of 8.
+inline const Drawing kFace{
+    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
+
 // The cells of a frame that differ from the drawing, placed at (dx, dy) in
 // it, the rest to be clear; empty when all agree.
 inline std::string wrongCells(const lumetta::Picture &picture, std::size_t frame,

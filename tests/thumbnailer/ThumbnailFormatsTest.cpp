@@ -16,8 +16,6 @@
 
 namespace {
 
-const Drawing kFace{
-    12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
 const Drawing kRagged = Drawing::random(9, 7, 51);
 
 // The drawing with its top left at (dx, dy) of the picture: set cells black,

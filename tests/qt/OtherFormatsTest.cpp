@@ -1,0 +1,200 @@
+// The phones' other picture formats opened in the real window by name and by
+// a drop, in files written by the programs Debian has for them: operator and
+// caller-group logos and over-the-air bitmaps are drawn from their first frame
+// over what the picture held, cells past 72 x 14 left out; start-up logos and
+// picture messages are refused with what they are and the picture as it was.
+
+#include "Drawing.h"
+#include "Form1.h"
+#include "LogoText.h"
+#include "PictureFiles.h"
+#include "TempDirectory.h"
+#include "WriterPrograms.h"
+#include "WindowHelpers.h"
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+using lumetta::rgb;
+
+namespace {
+
+// Beside the face, a ragged size.
+const Drawing kRagged = Drawing::random(30, 9, 31);
+const Drawing kSecondFrame = Drawing::random(12, 5, 32);
+// Past the logo's 72 x 14 cells both ways.
+const Drawing kWide = Drawing::random(100, 20, 33);
+
+// The colour the picture is drawn in before each file: a cell the file does
+// not reach keeps it.
+constexpr lumetta::Colour kBefore = rgb(255, 0, 0);
+
+// Picture1's cells at the window's zoom, row by row: "B" black (set), "G"
+// green (clear), "R" the colour from before, "." any other.
+std::string shownCells(Form1 &form)
+{
+    const QImage image = form.picture1()->grab().toImage();
+    const int z = form.viewer().zoomFactor();
+    std::string cells;
+    for (int r = 1; r <= 14; ++r)
+        for (int c = 1; c <= 72; ++c) {
+            const QRgb pixel = image.pixel(z * c - 1, z * r - 1) & 0xFFFFFF;
+            cells += pixel == 0x000000   ? 'B'
+                     : pixel == 0x00FF00 ? 'G'
+                     : pixel == 0xFF0000 ? 'R'
+                                         : '.';
+        }
+    return cells;
+}
+
+// What Picture1 must show once drawing is drawn over the picture from before.
+std::string drawnOverBefore(const Drawing &drawing)
+{
+    std::string cells;
+    for (int r = 0; r < 14; ++r)
+        for (int c = 0; c < 72; ++c)
+            cells += c >= drawing.width || r >= drawing.height ? 'R'
+                     : drawing.set(c, r)                       ? 'B'
+                                                               : 'G';
+    return cells;
+}
+
+const std::string kAsBefore(72 * 14, 'R');
+
+std::string notShown(const std::string &path, const std::string &what)
+{
+    return "Impossibile mostrare \"" + path + "\": è " + what +
+           "; questa finestra mostra solo i loghi di operatore e di gruppo.";
+}
+
+// Form1 started in "start", which holds the picture from before; the files
+// to open are written in "files".
+struct OtherFormats : ::testing::Test
+{
+    OtherFormats()
+    {
+        dir.makeDirectory("start");
+        dir.makeDirectory("files");
+        dir.write("start/before.nol", logoLine('1'));
+        form = shownFormStartedIn(dir.path() / "start");
+        EXPECT_TRUE(waitForLists(*form));
+    }
+    ~OtherFormats() override { closeMessages(); }
+
+    std::string file(const std::string &name) const
+    {
+        return (dir.path() / "files" / name).string();
+    }
+
+    // Every cell in kBefore, the lists on "start", black on green next.
+    void drawBefore()
+    {
+        closeMessages();
+        form->viewer().setColore1piano(kBefore);
+        form->openPath((dir.path() / "start" / "before.nol").string());
+        ASSERT_TRUE(settled(*form));
+        form->viewer().setColore1piano(rgb(0, 0, 0));
+        ASSERT_EQ(shownCells(*form), kAsBefore);
+    }
+
+    TempDirectory dir;
+    WriterPrograms writers{dir};
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace
+
+TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedByNameAndByDrop)
+{
+    ASSERT_TRUE(WriterPrograms::installed()) << "gammu, pbmtonokia and convert are test packages";
+    using W = WriterPrograms;
+    const std::string face = writers.bmpOf(kFace, "face");
+    for (const char *kind : {"OPERATOR", "CALLER", "STARTUP", "PICTURE"})
+        writers.run({W::gammu, "copybitmap", face, file(std::string(kind) + ".nlm"), kind});
+    // A logo manager file under any name is told by its signature.
+    fs::rename(file("CALLER.nlm"), file("caller.bin"));
+    writers.run({W::gammu, "copybitmap", face, file("start.nsl")});
+    writers.run({W::pbmToNokia, "-fmt", "NPM", "-txt", "Ciao", writers.pbmOf(kFace, "face")},
+                file("message.npm"));
+    writers.run({W::convert, writers.pbmOf(kRagged, "ragged"), "otb:" + file("ragged.otb")});
+    dir.write("two.nlm", nlm(1, {kFace, kSecondFrame}));
+    writers.run({W::gammu, "copybitmap", (dir.path() / "two.nlm").string(), file("two.nlm")});
+    dir.write("files/wide.otb", otb(kWide, true));
+    // No signature: only its name makes a bitmap of it.
+    dir.write("files/bitmap.bin", otb(kRagged, true));
+    // An IFF picture, whose FORM is no start-up logo's, and a text.
+    dir.write("files/picture.iff",
+              std::string("FORM\0\0\0\x22ILBMBMHD\0\0\0\x14", 20) + std::string(20, '\x01'));
+    dir.write("files/notes.txt", "not a logo");
+
+    const std::string unknown = "\": il contenuto non è in nessun formato di logo conosciuto.";
+    struct Row
+    {
+        std::string name;
+        // The drawing its first frame must show, or nullptr when it is refused.
+        const Drawing *drawn;
+        // The message a refusal by name gives.
+        std::string message;
+        // A drop of it is refused without a message, as anything that is no
+        // picture.
+        bool dropIgnored;
+    };
+    const Row rows[] = {
+        {"OPERATOR.nlm", &kFace, "", false},
+        {"caller.bin", &kFace, "", false},
+        {"two.nlm", &kFace, "", false},
+        {"ragged.otb", &kRagged, "", false},
+        {"wide.otb", &kWide, "", false},
+        {"STARTUP.nlm", nullptr,
+         notShown(file("STARTUP.nlm"), "un logo di accensione di 12\u00A0×\u00A05 punti"), false},
+        {"PICTURE.nlm", nullptr,
+         notShown(file("PICTURE.nlm"), "un'immagine da messaggio di 12\u00A0×\u00A05 punti"),
+         false},
+        {"start.nsl", nullptr,
+         notShown(file("start.nsl"), "un logo di accensione di 84\u00A0×\u00A048 punti"), false},
+        {"message.npm", nullptr,
+         notShown(file("message.npm"), "un messaggio con immagine di 12\u00A0×\u00A05 punti"),
+         false},
+        {"bitmap.bin", nullptr, "Impossibile leggere il logo \"" + file("bitmap.bin") + unknown,
+         true},
+        {"picture.iff", nullptr, "Impossibile leggere il logo \"" + file("picture.iff") + unknown,
+         true},
+        {"notes.txt", nullptr, "Impossibile leggere il logo \"" + file("notes.txt") + unknown,
+         true},
+    };
+    const std::string start = (dir.path() / "start").string();
+    const std::string files = (dir.path() / "files").string();
+    for (const Row &row : rows) {
+        for (const bool dropped : {false, true}) {
+            SCOPED_TRACE(row.name + (dropped ? " dropped" : " by name"));
+            drawBefore();
+            const std::string lineBefore = form->viewer().text1();
+            if (dropped)
+                ASSERT_EQ(dragAndDrop(form.get(), fileUri(file(row.name))), Drag::Taken);
+            else
+                form->openPath(file(row.name));
+            const bool ignored = dropped && row.dropIgnored;
+            if (!row.drawn && !ignored) {
+                ASSERT_TRUE(QTest::qWaitFor([] { return !openMessages().isEmpty(); }, 10000));
+            }
+            ASSERT_TRUE(settled(*form));
+
+            EXPECT_EQ(form->dir1()->path(), ignored ? start : files);
+            const QList<QMessageBox *> boxes = openMessages();
+            if (row.drawn || ignored) {
+                EXPECT_TRUE(boxes.isEmpty());
+            } else {
+                ASSERT_EQ(boxes.size(), 1);
+                EXPECT_EQ(boxes.front()->text().toStdString(), row.message);
+            }
+            EXPECT_EQ(shownCells(*form), row.drawn ? drawnOverBefore(*row.drawn) : kAsBefore);
+            if (!row.drawn) {
+                EXPECT_EQ(form->viewer().text1(), lineBefore);
+            }
+        }
+    }
+}
