@@ -18,7 +18,8 @@ std::string helpText()
     return std::string(kUsage) +
            "Mostra i loghi di operatore e di gruppo dei telefoni Nokia (.nol, .ngg).\n"
            "Con un file di logo apre la sua cartella e lo disegna; con una cartella\n"
-           "apre quella.\n"
+           "apre quella. Per nome apre anche i loghi di operatore e di gruppo di\n"
+           "Logo Manager (.nlm) e le bitmap OTA (.otb).\n"
            "\n"
            "  -h, --help     mostra questo aiuto\n"
            "  -v, --version  mostra la versione\n";
