@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DeviceBytes.h"
+#include "Picture.h"
+#include "PictureHeader.h"
+
+#include <QImageIOHandler>
+#include <optional>
+#include <vector>
+
+// Reads a picture of any format the core knows from the handler's device,
+// one frame at a time: one pixel a cell, coloured as cellColour says, in
+// ARGB32 (cells without a value are transparent).
+class LogoImageHandler : public QImageIOHandler
+{
+public:
+    // named: the format Qt was given, by the file's suffix or its caller.
+    explicit LogoImageHandler(std::optional<lumetta::PictureFormat> named) : named(named) {}
+
+    // The format the device's signature tells, without taking its bytes;
+    // files of the formats without one are claimed only by name.
+    static std::optional<lumetta::PictureFormat> signedFormat(QIODevice *device);
+
+    bool canRead() const override;
+    bool read(QImage *image) override;
+    QVariant option(ImageOption option) const override;
+    bool supportsOption(ImageOption option) const override;
+    bool jumpToNextImage() override;
+    bool jumpToImage(int imageNumber) override;
+    int imageCount() const override;
+    int loopCount() const override;
+    int nextImageDelay() const override;
+    // The frame that read() gives next.
+    int currentImageNumber() const override;
+    QRect currentImageRect() const override;
+
+private:
+    // Read from the device at the first question; null for a file that is
+    // no picture or whose header is bad.
+    const lumetta::PictureHeader *header() const;
+    // The bytes of every frame are in, or the picture is refused: checked
+    // against what the header declares before a frame is decoded.
+    bool complete();
+
+    const std::optional<lumetta::PictureFormat> named;
+    // Created at the first question, when Qt has given the device.
+    mutable std::optional<DeviceBytes> input;
+    mutable std::optional<lumetta::PictureHeader> parsed;
+    mutable bool refused = false;
+    bool checked = false;
+    std::vector<lumetta::CellValue> cells;
+    std::size_t frame = 0;
+};
