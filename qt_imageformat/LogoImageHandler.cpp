@@ -96,7 +96,7 @@ std::optional<PictureFormat> LogoImageHandler::signedFormat(QIODevice *device)
 bool LogoImageHandler::canRead() const
 {
     if (input)
-        return header() && !refused && frame < header()->frameCount;
+        return header() && frame < header()->frameCount;
     if (!readable(device()))
         return false;
     DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
@@ -109,37 +109,21 @@ bool LogoImageHandler::canRead() const
 
 const PictureHeader *LogoImageHandler::header() const
 {
-    if (!input && !refused) {
-        if (!readable(device())) {
-            refused = true;
-            return nullptr;
-        }
+    if (!input && readable(device())) {
         input.emplace(device(), DeviceBytes::Take::Read);
         parsed = headerOf(*input, named);
-        refused = !parsed;
     }
     return parsed ? &*parsed : nullptr;
-}
-
-bool LogoImageHandler::complete()
-{
-    if (checked)
-        return !refused;
-    checked = true;
-    input->fill(parsed->length);
-    // Input that ended short of what the header declares is refused here,
-    // before any room is taken for a frame.
-    if (input->ended())
-        refused = !std::holds_alternative<PictureHeader>(
-            lumetta::readPictureHeader(input->bytes(), true, parsed->format));
-    return !refused;
 }
 
 bool LogoImageHandler::read(QImage *image)
 {
     const PictureHeader *picture = header();
-    if (!picture || !complete() || frame >= picture->frameCount)
+    if (!picture || frame >= picture->frameCount)
         return false;
+    // Every frame's bytes before the first is decoded: a picture the input
+    // cuts short is refused whole, as the viewer refuses it.
+    input->fill(picture->length);
     cells.resize(picture->cellsPerFrame());
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {

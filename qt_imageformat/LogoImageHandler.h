@@ -36,18 +36,13 @@ public:
 
 private:
     // Read from the device at the first question; null for a file that is
-    // no picture or whose header is bad.
+    // no picture or whose header is bad, or before Qt gives a readable device.
     const lumetta::PictureHeader *header() const;
-    // The bytes of every frame are in, or the picture is refused: checked
-    // against what the header declares before a frame is decoded.
-    bool complete();
 
     const std::optional<lumetta::PictureFormat> named;
     // Created at the first question, when Qt has given the device.
     mutable std::optional<DeviceBytes> input;
     mutable std::optional<lumetta::PictureHeader> parsed;
-    mutable bool refused = false;
-    bool checked = false;
     std::vector<lumetta::CellValue> cells;
     std::size_t frame = 0;
 };
