@@ -7,8 +7,8 @@
 #include "PictureFile.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
+#include "WriterRun.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -40,15 +40,9 @@ protected:
             ASSERT_FALSE(program->empty()) << "gammu, pbmtonokia and convert are test packages";
     }
 
-    // Runs a command line of quoted words; its output, if any, to `output`.
     void run(const std::vector<std::string> &words, const std::string &output = {})
     {
-        std::string line;
-        for (const std::string &word : words)
-            line += "'" + word + "' ";
-        line += output.empty() ? ">/dev/null" : ">'" + output + "'";
-        line += " 2>'" + (dir.path() / "errors").string() + "'";
-        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+        runWriter(words, dir.path() / "errors", output);
     }
 
     std::string path(const std::string &name) const { return (dir.path() / name).string(); }
