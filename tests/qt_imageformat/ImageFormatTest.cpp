@@ -430,6 +430,13 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
     EXPECT_EQ(still.loopCount(), 0);
     EXPECT_FALSE(still.supportsAnimation());
 
+    // QMovie's frames are pixmaps, which need the GUI: its minimal platform
+    // shows nothing, and Qt 5's offscreen one leaks its screen at exit.
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    int argc = 1;
+    char name[] = "qt_imageformat_tests";
+    char *argv[] = {name, nullptr};
+    const QGuiApplication gui(argc, argv);
     QMovie movie(path);
     ASSERT_TRUE(movie.isValid());
     EXPECT_EQ(movie.frameCount(), 3);
@@ -549,12 +556,4 @@ TEST(ImagePlugin, ReadsWhatGammuPbmToNokiaAndImageMagickWrite)
         runWriter({convert, pbm, "otb:" + path(stem + ".otb")}, path("errors"));
         expect(path(stem + ".otb"), "otb", same(*drawing), "");
     }
-}
-
-int main(int argc, char *argv[])
-{
-    // QMovie's frames are pixmaps.
-    const QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
