@@ -8,6 +8,9 @@ namespace {
 // Read in pieces, so that what is held never outgrows what the device has,
 // whatever a header declares.
 constexpr qint64 kPiece = 64 * 1024;
+// Peeked at least: every format's header, and a whole operator logo, in one
+// peek rather than one a step.
+constexpr qint64 kPeekAhead = 1024;
 
 } // namespace
 
@@ -18,7 +21,8 @@ void DeviceBytes::fill(std::size_t count)
         return;
     if (take == Take::Peek) {
         // A peek always starts at the device's position: take it all again.
-        taken = device->peek(wanted);
+        // What was not asked for does not make the input whole.
+        taken = device->peek(std::max(wanted, kPeekAhead));
         end = taken.size() < wanted;
         return;
     }

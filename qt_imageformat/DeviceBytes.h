@@ -29,7 +29,8 @@ public:
     // The device has given all it will.
     bool ended() const { return end; }
 
-    // At least count leading bytes, or all the device has.
+    // At least count leading bytes, or all the device has (a peek may take
+    // a few more).
     void fill(std::size_t count);
 
     // A step's answer or failure, given more bytes for as long as it asks.

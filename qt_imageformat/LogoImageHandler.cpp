@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QVariant>
+#include <QVector>
 #include <algorithm>
 
 using lumetta::CellValue;
@@ -73,10 +74,18 @@ const char *kindText(PictureKind kind)
     return nullptr;
 }
 
-QRgb rgbaOf(CellValue value)
+// A cell's value is its pixel's index into these.
+const QVector<QRgb> &cellColours()
 {
-    const lumetta::Rgba colour = lumetta::cellColour(value);
-    return qRgba(colour[0], colour[1], colour[2], colour[3]);
+    static const QVector<QRgb> colours = [] {
+        QVector<QRgb> table;
+        for (const CellValue value : {CellValue::None, CellValue::Clear, CellValue::Set}) {
+            const lumetta::Rgba colour = lumetta::cellColour(value);
+            table.append(qRgba(colour[0], colour[1], colour[2], colour[3]));
+        }
+        return table;
+    }();
+    return colours;
 }
 
 } // namespace
@@ -95,23 +104,17 @@ std::optional<PictureFormat> LogoImageHandler::signedFormat(QIODevice *device)
 
 bool LogoImageHandler::canRead() const
 {
-    if (input)
-        return header() && frame < header()->frameCount;
-    if (!readable(device()))
+    if (!header() || frame >= header()->frameCount)
         return false;
-    DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
-    const std::optional<PictureHeader> peekedHeader = headerOf(peeked, named);
-    if (!peekedHeader)
-        return false;
-    setFormat(keyOf(peekedHeader->format));
+    setFormat(keyOf(header()->format));
     return true;
 }
 
 const PictureHeader *LogoImageHandler::header() const
 {
-    if (!input && readable(device())) {
-        input.emplace(device(), DeviceBytes::Take::Read);
-        parsed = headerOf(*input, named);
+    if (!parsed && readable(device())) {
+        DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
+        parsed = headerOf(peeked, named);
     }
     return parsed ? &*parsed : nullptr;
 }
@@ -123,7 +126,10 @@ bool LogoImageHandler::read(QImage *image)
         return false;
     // Every frame's bytes before the first is decoded: a picture the input
     // cuts short is refused whole, as the viewer refuses it.
-    input->fill(picture->length);
+    if (!input) {
+        input.emplace(device(), DeviceBytes::Take::Read);
+        input->fill(picture->length);
+    }
     cells.resize(picture->cellsPerFrame());
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {
@@ -137,17 +143,15 @@ bool LogoImageHandler::read(QImage *image)
                     [](CellValue cell) { return cell == CellValue::None; }))
         return false;
 
-    QImage drawn(picture->width, picture->height, QImage::Format_ARGB32);
+    QImage drawn(picture->width, picture->height, QImage::Format_Indexed8);
     if (drawn.isNull())
         return false;
-    const QRgb colours[] = {rgbaOf(CellValue::None), rgbaOf(CellValue::Clear),
-                            rgbaOf(CellValue::Set)};
-    auto cell = cells.cbegin();
-    for (int y = 0; y < picture->height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
-        for (int x = 0; x < picture->width; ++x)
-            line[x] = colours[static_cast<int>(*cell++)];
-    }
+    drawn.setColorTable(cellColours());
+    const auto width = static_cast<std::ptrdiff_t>(picture->width);
+    const CellValue *row = cells.data();
+    for (int y = 0; y < picture->height; ++y, row += width)
+        std::transform(row, row + width, drawn.scanLine(y),
+                       [](CellValue cell) { return static_cast<uchar>(cell); });
     if (const char *kind = kindText(picture->kind))
         drawn.setText(QStringLiteral("Kind"), QString::fromLatin1(kind));
     if (!picture->networkCode.empty())
@@ -171,7 +175,7 @@ QVariant LogoImageHandler::option(ImageOption option) const
     case Size:
         return QSize(picture->width, picture->height);
     case ImageFormat:
-        return QImage::Format_ARGB32;
+        return QImage::Format_Indexed8;
     case Animation:
         return picture->frameCount > 1;
     default:

@@ -9,8 +9,8 @@
 #include <vector>
 
 // Reads a picture of any format the core knows from the handler's device,
-// one frame at a time: one pixel a cell, coloured as cellColour says, in
-// ARGB32 (cells without a value are transparent).
+// one frame at a time: one pixel a cell, coloured as cellColour says (cells
+// without a value are transparent), indexed: a byte a pixel.
 class LogoImageHandler : public QImageIOHandler
 {
 public:
@@ -35,14 +35,15 @@ public:
     QRect currentImageRect() const override;
 
 private:
-    // Read from the device at the first question; null for a file that is
-    // no picture or whose header is bad, or before Qt gives a readable device.
+    // Peeked from the device at the first question, leaving it as it was;
+    // null for a file that is no picture or whose header is bad, or before
+    // Qt gives a readable device.
     const lumetta::PictureHeader *header() const;
 
     const std::optional<lumetta::PictureFormat> named;
-    // Created at the first question, when Qt has given the device.
-    mutable std::optional<DeviceBytes> input;
     mutable std::optional<lumetta::PictureHeader> parsed;
+    // Read at the first frame: every frame's bytes.
+    std::optional<DeviceBytes> input;
     std::vector<lumetta::CellValue> cells;
     std::size_t frame = 0;
 };

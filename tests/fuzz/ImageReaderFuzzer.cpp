@@ -2,8 +2,9 @@
 // image program meets a file nobody checked. The first byte picks the
 // format the reader is given, or none, for the plug-in to tell by content;
 // the rest is the file, in a QBuffer. Every frame is read. A failure without
-// an error, a frame of another size than the reader said, more frames than
-// it said, or a pixel in any colour but a cell's is a finding.
+// an error, a frame of another size or pixel format than the reader said,
+// more frames than it said, or a pixel in any colour but a cell's is a
+// finding.
 
 #include "FuzzCheck.h"
 
@@ -25,10 +26,10 @@ bool isOurs(const QByteArray &format)
            std::end(kFormats) - 1;
 }
 
-void checkFrame(const QImage &image, QSize size)
+void checkFrame(const QImage &image, QSize size, QImage::Format format)
 {
     check(image.size() == size, "a frame of another size than the reader said");
-    check(image.format() == QImage::Format_ARGB32, "a frame in another pixel format");
+    check(image.format() == format, "a frame in another pixel format than the reader said");
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QImageReader reader(&buffer, kFormats[data[0] % std::size(kFormats)]);
     const QSize pictureSize = reader.size();
     const int frames = reader.imageCount();
+    const QImage::Format format = reader.imageFormat();
     // Qt's own readers, which answer for what they tell by content, are not
     // under test.
     if (!isOurs(reader.format()))
@@ -68,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
         }
         check(frame < frames, "more frames than the reader said");
-        checkFrame(image, pictureSize);
+        checkFrame(image, pictureSize, format);
     }
 }

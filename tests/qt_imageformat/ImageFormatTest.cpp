@@ -72,8 +72,6 @@ std::string wrongPixels(const QImage &image, const Expected &expected)
         return "a null image";
     if (image.width() != expected.width || image.height() != expected.height)
         return "size " + std::to_string(image.width()) + " x " + std::to_string(image.height());
-    if (image.format() != QImage::Format_ARGB32)
-        return "format " + std::to_string(image.format());
     std::string wrong;
     int count = 0;
     for (int y = 0; y < expected.height; ++y)
@@ -197,13 +195,14 @@ void expectReads(QImageReader &reader, const Case &c)
     const Expected &first = c.frames.front();
     EXPECT_EQ(reader.format().toStdString(), c.format);
     EXPECT_EQ(reader.size(), QSize(first.width, first.height));
-    EXPECT_EQ(reader.imageFormat(), QImage::Format_ARGB32);
+    const QImage::Format format = reader.imageFormat();
     EXPECT_EQ(reader.imageCount(), static_cast<int>(c.frames.size()));
     EXPECT_EQ(reader.supportsAnimation(), c.frames.size() > 1);
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         const QImage image = reader.read();
         ASSERT_EQ(wrongPixels(image, c.frames[f]), "") << reader.errorString().toStdString();
+        EXPECT_EQ(image.format(), format) << "the format told before reading";
         EXPECT_EQ(text(image, "Kind"), c.kind);
         EXPECT_EQ(text(image, "NetworkCode"), c.networkCode);
         EXPECT_EQ(text(image, "Text"), c.message);
