@@ -71,12 +71,21 @@ Result<std::string> containerLine(const LogoContainer &container, std::string_vi
     const Size size = sizeOf(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.
+    std::string line(kLogoLineUsefulLength, ' ');
+    std::copy_n(container.signature.begin(), 3, line.begin());
     const std::string_view cells = bytes.substr(container.headerLength);
-    return pictureLine(container.signature.substr(0, 3), size.width, size.height,
-                       [&](std::size_t c, std::size_t r) {
-                           const std::size_t at = r * size.width + c;
-                           return at < cells.size() ? cellCharacter(cells[at]) : ' ';
-                       });
+    const std::size_t rows = std::min(size.height, static_cast<std::size_t>(kLogoRows));
+    const std::size_t columns = std::min(size.width, static_cast<std::size_t>(kLogoColumns));
+    // Row by row, as far as the bytes go: image programs decode a logo on
+    // every open, and a cell at a time cost more than Qt's whole PBM read.
+    for (std::size_t r = 0; r < rows && r * size.width < cells.size(); ++r) {
+        const std::string_view row = cells.substr(r * size.width, columns);
+        std::transform(row.begin(), row.end(),
+                       line.begin() +
+                           static_cast<std::ptrdiff_t>(kLogoLeadLength + r * kLogoColumns),
+                       [](char cell) { return cellCharacter(cell); });
+    }
+    return line;
 }
 
 } // namespace lumetta

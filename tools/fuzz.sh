@@ -21,6 +21,8 @@ declare -A seeds=(
     [fuzz_picture_file]="tests/fuzz/corpus/picture_file"
     [fuzz_pixbuf_loader]="tests/fuzz/corpus/picture_file"
     [fuzz_registry]="tests/fuzz/corpus/registry"
+    # Its first byte picks the format as the picture file's picks the name.
+    [fuzz_image_reader]="tests/fuzz/corpus/picture_file"
 )
 
 status=0

@@ -55,6 +55,12 @@ share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml
 share/thumbnailers/$id.thumbnailer
 $(for format in ngg nlm nol npm nsl otb; do echo "$loaders/libpixbufloader-nokia-$format.so"; done)"
+# The image-format plug-ins, in each Qt's plug-in folder below the prefix
+# (where that folder is right, the qt5. and qt6.install tests check).
+plugin_dirs=$(sed -n 's/^LUMETTA_QT[56]_PLUGINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+for dir in $plugin_dirs; do
+    expected_files+=$'\n'$dir/imageformats/liblumetta.so
+done
 expected_files=$(sort <<<"$expected_files")
 
 # Staged: every file under DESTDIR, and nothing written at the prefix itself,

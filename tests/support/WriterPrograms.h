@@ -2,9 +2,8 @@
 
 #include "Drawing.h"
 #include "TempDirectory.h"
+#include "WriterRun.h"
 
-#include <cstdlib>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,7 @@ public:
     // Runs a command line of quoted words; its output, if any, to `output`.
     void run(const std::vector<std::string> &words, const std::string &output = {}) const
     {
-        std::string line;
-        for (const std::string &word : words)
-            line += "'" + word + "' ";
-        line += output.empty() ? ">/dev/null" : ">'" + output + "'";
-        line += " 2>'" + path("errors") + "'";
-        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+        runWriter(words, path("errors"), output);
     }
 
     std::string path(const std::string &name) const { return (dir.path() / name).string(); }

@@ -1,0 +1,230 @@
+#include "LogoImageHandler.h"
+
+#include "CellColour.h"
+#include "FormatKeys.h"
+#include "PictureBytes.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QVariant>
+#include <QVector>
+#include <algorithm>
+
+using lumetta::CellValue;
+using lumetta::Failure;
+using lumetta::FailureKind;
+using lumetta::PictureFormat;
+using lumetta::PictureHeader;
+using lumetta::PictureKind;
+using lumetta::PictureParse;
+
+namespace {
+
+// NLM stores no delay. Four frames a second shows each frame of these few-
+// frame, few-pixel pictures long enough to be seen, and still moves.
+constexpr int kFrameDelayMs = 250;
+
+bool readable(QIODevice *device)
+{
+    return device && device->isOpen() && device->isReadable();
+}
+
+// A signature wins; without one, the format the caller named, if any.
+PictureParse<PictureFormat> formatOf(std::string_view bytes, bool whole,
+                                     std::optional<PictureFormat> named)
+{
+    PictureParse<PictureFormat> recognised = lumetta::recognisePicture(bytes, whole);
+    if (const Failure *failure = std::get_if<Failure>(&recognised);
+        failure && failure->kind == FailureKind::Unrecognised && named)
+        return *named;
+    return recognised;
+}
+
+std::optional<PictureHeader> headerOf(DeviceBytes &input, std::optional<PictureFormat> named)
+{
+    const PictureParse<PictureFormat> format = input.settle<PictureFormat>(
+        [named](std::string_view bytes, bool whole) { return formatOf(bytes, whole, named); });
+    if (!std::holds_alternative<PictureFormat>(format))
+        return std::nullopt;
+    PictureParse<PictureHeader> header =
+        input.settle<PictureHeader>([&format](std::string_view bytes, bool whole) {
+            return lumetta::readPictureHeader(bytes, whole, std::get<PictureFormat>(format));
+        });
+    if (PictureHeader *read = std::get_if<PictureHeader>(&header))
+        return std::move(*read);
+    return std::nullopt;
+}
+
+const char *kindText(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::OperatorLogo:
+        return "operator logo";
+    case PictureKind::CallerGroupLogo:
+        return "caller-group logo";
+    case PictureKind::StartUpLogo:
+        return "start-up logo";
+    case PictureKind::PictureImage:
+        return "picture";
+    case PictureKind::Unstated:
+        break;
+    }
+    return nullptr;
+}
+
+// A cell's value is its pixel's index into these.
+const QVector<QRgb> &cellColours()
+{
+    static const QVector<QRgb> colours = [] {
+        QVector<QRgb> table;
+        for (const CellValue value : {CellValue::None, CellValue::Clear, CellValue::Set}) {
+            const lumetta::Rgba colour = lumetta::cellColour(value);
+            table.append(qRgba(colour[0], colour[1], colour[2], colour[3]));
+        }
+        return table;
+    }();
+    return colours;
+}
+
+} // namespace
+
+std::optional<PictureFormat> LogoImageHandler::signedFormat(QIODevice *device)
+{
+    if (!readable(device))
+        return std::nullopt;
+    DeviceBytes peeked(device, DeviceBytes::Take::Peek);
+    const PictureParse<PictureFormat> format =
+        peeked.settle<PictureFormat>(lumetta::recognisePicture);
+    if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&format))
+        return *signed_;
+    return std::nullopt;
+}
+
+bool LogoImageHandler::canRead() const
+{
+    if (!header() || frame >= header()->frameCount)
+        return false;
+    setFormat(keyOf(header()->format));
+    return true;
+}
+
+const PictureHeader *LogoImageHandler::header() const
+{
+    if (!parsed && readable(device())) {
+        DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
+        parsed = headerOf(peeked, named);
+    }
+    return parsed ? &*parsed : nullptr;
+}
+
+bool LogoImageHandler::read(QImage *image)
+{
+    const PictureHeader *picture = header();
+    if (!picture || frame >= picture->frameCount)
+        return false;
+    // Every frame's bytes before the first is decoded: a picture the input
+    // cuts short is refused whole, as the viewer refuses it.
+    if (!input) {
+        input.emplace(device(), DeviceBytes::Take::Read);
+        input->fill(picture->length);
+    }
+    cells.resize(picture->cellsPerFrame());
+    const PictureParse<lumetta::CellsWritten> decoded =
+        input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {
+            return lumetta::decodePictureFrame(bytes, whole, *picture, frame, cells);
+        });
+    if (!std::holds_alternative<lumetta::CellsWritten>(decoded))
+        return false;
+    // A logo without one cell "0" or "1" (any text file named .nol) would be
+    // no picture at all.
+    if (std::all_of(cells.begin(), cells.end(),
+                    [](CellValue cell) { return cell == CellValue::None; }))
+        return false;
+
+    QImage drawn(picture->width, picture->height, QImage::Format_Indexed8);
+    if (drawn.isNull())
+        return false;
+    drawn.setColorTable(cellColours());
+    const auto width = static_cast<std::ptrdiff_t>(picture->width);
+    const CellValue *row = cells.data();
+    for (int y = 0; y < picture->height; ++y, row += width)
+        std::transform(row, row + width, drawn.scanLine(y),
+                       [](CellValue cell) { return static_cast<uchar>(cell); });
+    if (const char *kind = kindText(picture->kind))
+        drawn.setText(QStringLiteral("Kind"), QString::fromLatin1(kind));
+    if (!picture->networkCode.empty())
+        drawn.setText(QStringLiteral("NetworkCode"), QString::fromStdString(picture->networkCode));
+    // Smart messaging's text is ISO 8859-1: every byte is one character.
+    if (!picture->text.empty())
+        drawn.setText(QStringLiteral("Text"),
+                      QString::fromLatin1(picture->text.data(),
+                                          static_cast<qsizetype>(picture->text.size())));
+    *image = std::move(drawn);
+    ++frame;
+    return true;
+}
+
+QVariant LogoImageHandler::option(ImageOption option) const
+{
+    const PictureHeader *picture = header();
+    if (!picture)
+        return {};
+    switch (option) {
+    case Size:
+        return QSize(picture->width, picture->height);
+    case ImageFormat:
+        return QImage::Format_Indexed8;
+    case Animation:
+        return picture->frameCount > 1;
+    default:
+        break;
+    }
+    return {};
+}
+
+bool LogoImageHandler::supportsOption(ImageOption option) const
+{
+    return option == Size || option == ImageFormat || option == Animation;
+}
+
+bool LogoImageHandler::jumpToNextImage()
+{
+    return jumpToImage(static_cast<int>(frame) + 1);
+}
+
+bool LogoImageHandler::jumpToImage(int imageNumber)
+{
+    if (imageNumber < 0 || imageNumber >= imageCount())
+        return false;
+    frame = static_cast<std::size_t>(imageNumber);
+    return true;
+}
+
+int LogoImageHandler::imageCount() const
+{
+    return header() ? static_cast<int>(header()->frameCount) : 0;
+}
+
+int LogoImageHandler::loopCount() const
+{
+    // Phones play an animated logo for as long as it is shown.
+    return imageCount() > 1 ? -1 : 0;
+}
+
+int LogoImageHandler::nextImageDelay() const
+{
+    return imageCount() > 1 ? kFrameDelayMs : 0;
+}
+
+int LogoImageHandler::currentImageNumber() const
+{
+    return static_cast<int>(frame);
+}
+
+QRect LogoImageHandler::currentImageRect() const
+{
+    const PictureHeader *picture = header();
+    return picture ? QRect(0, 0, picture->width, picture->height) : QRect();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DeviceBytes.h"
+#include "Picture.h"
+#include "PictureHeader.h"
+
+#include <QImageIOHandler>
+#include <optional>
+#include <vector>
+
+// Reads a picture of any format the core knows from the handler's device,
+// one frame at a time: one pixel a cell, coloured as cellColour says (cells
+// without a value are transparent), indexed: a byte a pixel.
+class LogoImageHandler : public QImageIOHandler
+{
+public:
+    // named: the format Qt was given, by the file's suffix or its caller.
+    explicit LogoImageHandler(std::optional<lumetta::PictureFormat> named) : named(named) {}
+
+    // The format the device's signature tells, without taking its bytes;
+    // files of the formats without one are claimed only by name.
+    static std::optional<lumetta::PictureFormat> signedFormat(QIODevice *device);
+
+    bool canRead() const override;
+    bool read(QImage *image) override;
+    QVariant option(ImageOption option) const override;
+    bool supportsOption(ImageOption option) const override;
+    bool jumpToNextImage() override;
+    bool jumpToImage(int imageNumber) override;
+    int imageCount() const override;
+    int loopCount() const override;
+    int nextImageDelay() const override;
+    // The frame that read() gives next.
+    int currentImageNumber() const override;
+    QRect currentImageRect() const override;
+
+private:
+    // Peeked from the device at the first question, leaving it as it was;
+    // null for a file that is no picture or whose header is bad, or before
+    // Qt gives a readable device.
+    const lumetta::PictureHeader *header() const;
+
+    const std::optional<lumetta::PictureFormat> named;
+    mutable std::optional<lumetta::PictureHeader> parsed;
+    // Read at the first frame: every frame's bytes.
+    std::optional<DeviceBytes> input;
+    std::vector<lumetta::CellValue> cells;
+    std::size_t frame = 0;
+};

@@ -1,0 +1,556 @@
+// The image-format plug-in as Qt's programs meet it: found through
+// QT_PLUGIN_PATH alone, asked through QImageReader and QMovie. The same
+// source is built for Qt 6 and for Qt 5. The expected pixels are the
+// drawings' cells in the colours written out here by hand: set black, clear
+// green, no value transparent.
+
+#include "Drawing.h"
+#include "PictureFiles.h"
+#include "TempDirectory.h"
+#include "WriterRun.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageIOPlugin>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMovie>
+#include <QPluginLoader>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr QRgb kSet = 0xFF000000;
+constexpr QRgb kClear = 0xFF00FF00;
+constexpr QRgb kNone = 0x00000000;
+
+// A picture as it should come out, row by row: '#' set, '.' clear, ' ' no value.
+struct Expected
+{
+    int width;
+    int height;
+    std::vector<std::string> rows;
+};
+
+// The drawing at (dx, dy) in a picture of width x height, with `around` elsewhere.
+Expected placed(const Drawing &drawing, int width, int height, char around, int dx = 0, int dy = 0)
+{
+    Expected expected{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        std::string row(static_cast<std::size_t>(width), around);
+        for (int x = 0; x < width; ++x)
+            if (x >= dx && y >= dy && x - dx < drawing.width && y - dy < drawing.height)
+                row[static_cast<std::size_t>(x)] = drawing.set(x - dx, y - dy) ? '#' : '.';
+        expected.rows.push_back(row);
+    }
+    return expected;
+}
+
+Expected same(const Drawing &drawing)
+{
+    return placed(drawing, drawing.width, drawing.height, '.');
+}
+
+// An operator or caller-group logo: the drawing at the top left of 72 x 14
+// cells, those past it without a value.
+Expected logo(const Drawing &drawing)
+{
+    return placed(drawing, 72, 14, ' ');
+}
+
+// Empty when the image is the expected picture, pixel for pixel.
+std::string wrongPixels(const QImage &image, const Expected &expected)
+{
+    if (image.isNull())
+        return "a null image";
+    if (image.width() != expected.width || image.height() != expected.height)
+        return "size " + std::to_string(image.width()) + " x " + std::to_string(image.height());
+    std::string wrong;
+    int count = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            const char cell =
+                expected.rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            const QRgb want = cell == '#' ? kSet : cell == '.' ? kClear : kNone;
+            if (image.pixel(x, y) != want && ++count <= 5)
+                wrong += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    return count == 0 ? "" : std::to_string(count) + " wrong pixels:" + wrong;
+}
+
+std::string text(const QImage &image, const char *key)
+{
+    return image.text(QString::fromLatin1(key)).toStdString();
+}
+
+const char *const kFormats[] = {"nol", "ngg", "nlm", "nsl", "npm", "otb"};
+
+bool isOurs(const QByteArray &format)
+{
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
+QByteArray bytesOf(const std::string &bytes)
+{
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+const Drawing kSecond = Drawing::random(12, 5, 41);
+const Drawing kThird = Drawing::random(12, 5, 42);
+const Drawing kRagged = Drawing::random(9, 7, 43);
+const Drawing kFull = Drawing::random(72, 14, 44);
+const Drawing kStart = Drawing::random(84, 48, 45);
+
+struct Case
+{
+    const char *name;
+    // The key Qt knows the format by, and the suffix of the file.
+    const char *format;
+    std::string bytes;
+    // Told by content, without a name.
+    bool signed_;
+    std::vector<Expected> frames;
+    std::string kind = {};
+    std::string networkCode = {};
+    std::string message = {};
+};
+
+std::vector<Case> everyFormat()
+{
+    // What the formats' descriptions give, byte by byte (PictureFiles.h).
+    const std::string firstRowOnly = "LUMETTA    " + std::string("0110") + "\r\n";
+    Expected shortLine{72, 14, std::vector<std::string>(14, std::string(72, ' '))};
+    shortLine.rows[0].replace(0, 4, ".##.");
+    return {
+        {"operator logo container",
+         "nol",
+         logoContainer(true, kFace),
+         true,
+         {logo(kFace)},
+         "operator logo",
+         "244 05"},
+        {"caller-group logo container",
+         "ngg",
+         logoContainer(false, kFull),
+         true,
+         {logo(kFull)},
+         "caller-group logo"},
+        {"operator logo text", "nol", logoText(kFull), false, {logo(kFull)}, "operator logo"},
+        {"caller-group logo text, one row short",
+         "ngg",
+         firstRowOnly,
+         false,
+         {shortLine},
+         "caller-group logo"},
+        {"logo manager operator logo",
+         "nlm",
+         nlm(0, {kRagged}),
+         true,
+         {same(kRagged)},
+         "operator logo"},
+        {"logo manager caller-group animation",
+         "nlm",
+         nlm(1, {kFace, kSecond, kThird}),
+         true,
+         {same(kFace), same(kSecond), same(kThird)},
+         "caller-group logo"},
+        {"logo manager start-up logo",
+         "nlm",
+         nlm(2, {kStart}),
+         true,
+         {same(kStart)},
+         "start-up logo"},
+        {"logo manager picture", "nlm", nlm(3, {kFull}), true, {same(kFull)}, "picture"},
+        {"start-up logo",
+         "nsl",
+         nsl(kStart.columns(), chunk("VERS", "1.0")),
+         true,
+         {same(kStart)},
+         "start-up logo"},
+        {"picture message",
+         "npm",
+         npm("Auguri \xE8 festa", kRagged),
+         true,
+         {same(kRagged)},
+         "picture",
+         "",
+         "Auguri \xC3\xA8 festa"},
+        {"over-the-air bitmap", "otb", otb(kRagged, true), false, {same(kRagged)}},
+        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), false, {same(kRagged)}},
+    };
+}
+
+// Every frame the reader gives, and what it said before reading any.
+void expectReads(QImageReader &reader, const Case &c)
+{
+    const Expected &first = c.frames.front();
+    EXPECT_EQ(reader.format().toStdString(), c.format);
+    EXPECT_EQ(reader.size(), QSize(first.width, first.height));
+    const QImage::Format format = reader.imageFormat();
+    EXPECT_EQ(reader.imageCount(), static_cast<int>(c.frames.size()));
+    EXPECT_EQ(reader.supportsAnimation(), c.frames.size() > 1);
+    for (std::size_t f = 0; f < c.frames.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const QImage image = reader.read();
+        ASSERT_EQ(wrongPixels(image, c.frames[f]), "") << reader.errorString().toStdString();
+        EXPECT_EQ(image.format(), format) << "the format told before reading";
+        EXPECT_EQ(text(image, "Kind"), c.kind);
+        EXPECT_EQ(text(image, "NetworkCode"), c.networkCode);
+        EXPECT_EQ(text(image, "Text"), c.message);
+    }
+    EXPECT_TRUE(reader.read().isNull()) << "a frame past the last";
+}
+
+// Files that look like pictures but are not: each a null image with an error.
+struct Bad
+{
+    const char *name;
+    const char *file;
+    std::string bytes;
+};
+
+std::vector<Bad> badFiles()
+{
+    std::string shortFrames = nlm(1, {kFace, kSecond});
+    shortFrames.resize(shortFrames.size() - 3);
+    std::string zeroWidth = logoContainer(false, kFace);
+    zeroWidth[6] = zeroWidth[7] = '\0';
+    std::string cutMessage = npm("Ciao", kFace);
+    cutMessage.resize(7);
+    const std::string huge = std::string("NLM ") + byte(1) + byte(1) + byte(255) + byte(255) +
+                             byte(255) + byte(1) + std::string(100, '\xFF');
+    return {
+        {"empty", "empty.nol", ""},
+        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9)},
+        {"caller-group logo of width 0", "zero.ngg", zeroWidth},
+        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n"},
+        {"animation, last frame cut", "short.nlm", shortFrames},
+        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge},
+        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace})},
+        {"picture message, text cut", "cut.npm", cutMessage},
+        {"IFF file without the picture chunk", "nothing.nsl",
+         "FORM" + bigEndian16(9) + chunk("VERS", "1.0")},
+        {"over-the-air bitmap of depth 2", "deep.otb",
+         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows()},
+        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8)},
+    };
+}
+
+// A device read once from start to end, like a pipe: what Qt's reader and
+// the handler take from it is gone.
+class OneWayDevice : public QIODevice
+{
+public:
+    explicit OneWayDevice(const QByteArray &bytes) : bytes(bytes) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return bytes.size() - given + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min<qint64>(maxSize, bytes.size() - given);
+        std::copy_n(bytes.constData() + given, count, data);
+        given += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 given = 0;
+};
+
+// Every plug-in of this kind that Qt can find, by its key for NLM.
+QStringList pluginsOfOurs()
+{
+    QStringList ours;
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QDir formats(folder + QStringLiteral("/imageformats"));
+        for (const QString &name : formats.entryList(QDir::Files)) {
+            const QPluginLoader loader(formats.filePath(name));
+            if (loader.metaData()
+                    .value(QStringLiteral("MetaData"))
+                    .toObject()
+                    .value(QStringLiteral("Keys"))
+                    .toArray()
+                    .contains(QStringLiteral("nlm")))
+                ours << QFileInfo(formats.filePath(name)).canonicalFilePath();
+        }
+    }
+    return ours;
+}
+
+QImageIOPlugin *ourPlugin()
+{
+    const QStringList ours = pluginsOfOurs();
+    if (ours.isEmpty())
+        return nullptr;
+    QPluginLoader loader(ours.front());
+    return qobject_cast<QImageIOPlugin *>(loader.instance());
+}
+
+} // namespace
+
+TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
+{
+    // Any other copy that Qt finds (an installed one) would make the rest say
+    // nothing about this one.
+    const QString pluginPath = QDir(qEnvironmentVariable("QT_PLUGIN_PATH")).canonicalPath();
+    ASSERT_FALSE(pluginPath.isEmpty()) << "QT_PLUGIN_PATH names the plug-ins to test";
+    const QStringList ours = pluginsOfOurs();
+    ASSERT_EQ(ours.size(), 1) << ours.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(ours.front().startsWith(pluginPath + QStringLiteral("/")))
+        << ours.front().toStdString();
+
+    // Qt lists formats by asking the plug-in with no device.
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    const QList<QByteArray> types = QImageReader::supportedMimeTypes();
+    for (const char *format : kFormats)
+        EXPECT_TRUE(formats.contains(format)) << format;
+    for (const char *type : {"image/x-nokia-operator-logo", "image/x-nokia-group-graphic",
+                             "image/x-nokia-logo-manager", "image/x-nokia-startup-logo",
+                             "image/x-nokia-picture-message", "image/x-nokia-ota-bitmap"})
+        EXPECT_TRUE(types.contains(type)) << type;
+
+    QImageIOPlugin *plugin = ourPlugin();
+    ASSERT_NE(plugin, nullptr);
+    EXPECT_EQ(plugin->capabilities(nullptr, "otb"), QImageIOPlugin::CanRead);
+    EXPECT_EQ(plugin->capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
+    EXPECT_EQ(plugin->capabilities(nullptr, QByteArray()), QImageIOPlugin::Capabilities());
+    QBuffer closed;
+    EXPECT_EQ(plugin->capabilities(&closed, QByteArray()), QImageIOPlugin::Capabilities());
+}
+
+TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
+{
+    const TempDirectory dir;
+    for (const Case &c : everyFormat()) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write(std::string("picture.") + c.format, c.bytes).string();
+        QImageReader byName(QString::fromStdString(path));
+        expectReads(byName, c);
+
+        QByteArray bytes = bytesOf(c.bytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader named(&buffer, c.format);
+        expectReads(named, c);
+    }
+}
+
+TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
+{
+    QImageIOPlugin *plugin = ourPlugin();
+    ASSERT_NE(plugin, nullptr);
+    for (const Case &c : everyFormat()) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = bytesOf(c.bytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()),
+                  c.signed_ ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
+        EXPECT_EQ(buffer.pos(), 0);
+        QImageReader unnamed(&buffer);
+        if (c.signed_)
+            expectReads(unnamed, c);
+        else
+            EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
+    }
+
+    // Qt asks the plug-ins before its own readers: other pictures still
+    // reach theirs.
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char *format : {"PNG", "BMP", "PBM", "XPM"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format));
+        EXPECT_EQ(QImage::fromData(bytes).size(), picture.size());
+    }
+}
+
+TEST(ImagePlugin, CanReadTakesNoBytesAndTheHeaderAnswersBeforeAnyCell)
+{
+    const QByteArray animation = bytesOf(nlm(1, {kFace, kSecond}));
+    OneWayDevice device(animation);
+    QImageReader reader(&device, "nlm");
+    EXPECT_TRUE(reader.canRead());
+    EXPECT_EQ(reader.format(), QByteArray("nlm"));
+    EXPECT_EQ(device.readAll(), animation) << "canRead took bytes from the device";
+
+    // Read through a device that gives its bytes once, after the questions.
+    OneWayDevice again(animation);
+    QImageReader asked(&again, "nlm");
+    EXPECT_EQ(asked.size(), QSize(12, 5));
+    EXPECT_EQ(asked.imageCount(), 2);
+    EXPECT_EQ(wrongPixels(asked.read(), same(kFace)), "");
+    EXPECT_EQ(wrongPixels(asked.read(), same(kSecond)), "");
+
+    // The size is in the header, whatever the cells.
+    QByteArray cut = animation.left(10);
+    QBuffer buffer(&cut);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader header(&buffer, "nlm");
+    EXPECT_EQ(header.size(), QSize(12, 5));
+    EXPECT_TRUE(header.read().isNull());
+}
+
+TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
+{
+    const TempDirectory dir;
+    const QString path =
+        QString::fromStdString(dir.write("three.nlm", nlm(1, {kFace, kSecond, kThird})).string());
+    QImageReader reader(path);
+    EXPECT_EQ(reader.loopCount(), -1);
+    EXPECT_EQ(reader.nextImageDelay(), 250);
+    ASSERT_TRUE(reader.jumpToImage(2));
+    EXPECT_EQ(reader.currentImageNumber(), 2);
+    EXPECT_EQ(wrongPixels(reader.read(), same(kThird)), "");
+    ASSERT_TRUE(reader.jumpToImage(0));
+    ASSERT_TRUE(reader.jumpToNextImage());
+    EXPECT_EQ(wrongPixels(reader.read(), same(kSecond)), "");
+    EXPECT_FALSE(reader.jumpToImage(3));
+
+    QImageReader still(QString::fromStdString(dir.write("one.nlm", nlm(1, {kFace})).string()));
+    EXPECT_EQ(still.loopCount(), 0);
+    EXPECT_FALSE(still.supportsAnimation());
+
+    // QMovie's frames are pixmaps, which need the GUI: its minimal platform
+    // shows nothing, and Qt 5's offscreen one leaks its screen at exit.
+    qputenv("QT_QPA_PLATFORM", "minimal");
+    int argc = 1;
+    char name[] = "qt_imageformat_tests";
+    char *argv[] = {name, nullptr};
+    const QGuiApplication gui(argc, argv);
+    QMovie movie(path);
+    ASSERT_TRUE(movie.isValid());
+    EXPECT_EQ(movie.frameCount(), 3);
+    EXPECT_EQ(movie.loopCount(), -1);
+    ASSERT_TRUE(movie.jumpToFrame(1));
+    // A pixmap without transparent pixels comes back without alpha.
+    EXPECT_EQ(
+        wrongPixels(movie.currentImage().convertToFormat(QImage::Format_ARGB32), same(kSecond)),
+        "");
+    EXPECT_EQ(movie.nextFrameDelay(), 250);
+}
+
+TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
+{
+    const TempDirectory dir;
+    for (const Bad &bad : badFiles()) {
+        SCOPED_TRACE(bad.name);
+        QImageReader reader(QString::fromStdString(dir.write(bad.file, bad.bytes).string()));
+        const QImage image = reader.read();
+        EXPECT_TRUE(image.isNull());
+        EXPECT_NE(reader.error(), QImageReader::UnknownError);
+        EXPECT_FALSE(reader.errorString().isEmpty());
+    }
+}
+
+TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)
+{
+    const struct
+    {
+        const char *format;
+        std::string whole;
+    } pictures[] = {{"nlm", nlm(1, {kFace, kSecond})},
+                    {"npm", npm("Ciao", kRagged)},
+                    {"nsl", nsl(kStart.columns())},
+                    {"nol", logoContainer(true, kFull)}};
+    for (const auto &picture : pictures) {
+        for (std::size_t size = 0; size < picture.whole.size(); ++size) {
+            SCOPED_TRACE(std::string(picture.format) + " cut to " + std::to_string(size));
+            QByteArray cut = bytesOf(picture.whole.substr(0, size));
+            QBuffer buffer(&cut);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, picture.format);
+            const QImage image = reader.read();
+            // Past its 20-byte header a container's missing cells have no
+            // value, as in the viewer; every other cut is refused.
+            if (picture.format == std::string("nol") && size > 20) {
+                Expected expected = logo(kFull);
+                for (std::size_t cell = size - 20; cell < 72 * 14; ++cell)
+                    expected.rows[cell / 72][cell % 72] = ' ';
+                EXPECT_EQ(wrongPixels(image, expected), "");
+                continue;
+            }
+            EXPECT_TRUE(image.isNull());
+            EXPECT_FALSE(reader.errorString().isEmpty());
+        }
+    }
+}
+
+// Files written by the programs Debian has for these formats, from the
+// drawings, read through the plug-in by their names.
+TEST(ImagePlugin, ReadsWhatGammuPbmToNokiaAndImageMagickWrite)
+{
+    const std::string gammu = LUMETTA_GAMMU, pbmToNokia = LUMETTA_PBMTONOKIA,
+                      convert = LUMETTA_CONVERT;
+    for (const std::string *program : {&gammu, &pbmToNokia, &convert})
+        ASSERT_FALSE(program->empty()) << "gammu, pbmtonokia and convert are test packages";
+    const TempDirectory dir;
+    const auto path = [&dir](const std::string &name) { return (dir.path() / name).string(); };
+    const auto expect = [](const std::string &file, const char *format, const Expected &expected,
+                           const std::string &kind, const std::string &message = {}) {
+        SCOPED_TRACE(file);
+        QImageReader reader(QString::fromStdString(file));
+        EXPECT_EQ(reader.format().toStdString(), format);
+        const QImage image = reader.read();
+        EXPECT_EQ(wrongPixels(image, expected), "") << reader.errorString().toStdString();
+        EXPECT_EQ(text(image, "Kind"), kind);
+        EXPECT_EQ(text(image, "Text"), message);
+    };
+    const struct
+    {
+        const char *argument;
+        const char *kind;
+    } kinds[] = {{"OPERATOR", "operator logo"},
+                 {"CALLER", "caller-group logo"},
+                 {"STARTUP", "start-up logo"},
+                 {"PICTURE", "picture"}};
+    int n = 0;
+    for (const Drawing *drawing : {&kFace, &kRagged, &kFull}) {
+        const std::string stem = "d" + std::to_string(n++);
+        const std::string pbm = dir.write(stem + ".pbm", drawing->pbm()).string();
+        const std::string bmp = path(stem + ".bmp");
+        runWriter({convert, pbm, "-type", "bilevel", "BMP3:" + bmp}, path("errors"));
+        for (const auto &kind : kinds) {
+            const std::string file = path(stem + "-" + kind.argument + ".nlm");
+            runWriter({gammu, "copybitmap", bmp, file, kind.argument}, path("errors"));
+            expect(file, "nlm", same(*drawing), kind.kind);
+        }
+        // In the middle of the phone's 84 x 48 screen.
+        runWriter({gammu, "copybitmap", bmp, path(stem + ".nsl")}, path("errors"));
+        expect(path(stem + ".nsl"), "nsl",
+               placed(*drawing, 84, 48, '.', (84 - drawing->width) / 2, (48 - drawing->height) / 2),
+               "start-up logo");
+        for (const char *format : {"nol", "ngg"}) {
+            const std::string kind =
+                format == std::string("nol") ? "operator logo" : "caller-group logo";
+            const std::string copied = path(stem + "-gammu." + format);
+            runWriter({gammu, "copybitmap", bmp, copied}, path("errors"));
+            expect(copied, format, logo(*drawing), kind);
+            const std::string converted = path(stem + "-netpbm." + format);
+            runWriter({pbmToNokia, "-fmt", QByteArray(format).toUpper().toStdString(), pbm},
+                      path("errors"), converted);
+            expect(converted, format, logo(*drawing), kind);
+        }
+        runWriter({pbmToNokia, "-fmt", "NPM", "-txt", "Auguri da Lumetta", pbm}, path("errors"),
+                  path(stem + ".npm"));
+        expect(path(stem + ".npm"), "npm", same(*drawing), "picture", "Auguri da Lumetta");
+        runWriter({convert, pbm, "otb:" + path(stem + ".otb")}, path("errors"));
+        expect(path(stem + ".otb"), "otb", same(*drawing), "");
+    }
+}
