@@ -6,9 +6,10 @@
 # must tell the logo types, offer the viewer for them and thumbnail them
 # through the thumbnailer entry; after the purge, no file of ours and no
 # cache entry naming them may be left. Outside, nothing may have changed.
-#   throwaway_install.sh [--inside] DEBS WORK SAMPLES VERSION
+#   throwaway_install.sh [--inside] DEBS WORK SAMPLES VERSION PROBES
 # DEBS holds the .deb files, SAMPLES the logo samples, VERSION the version
-# the program must report. Run as root while holding dpkg's lock: the
+# the program must report, PROBES the programs qt5_read_probe and
+# qt6_read_probe, which read a picture through the plug-ins their Qt finds. Run as root while holding dpkg's lock: the
 # overlays read the machine's own /var, which must not change meanwhile.
 # Exit status 77: the throwaway root cannot be made here (why, in
 # WORK/skipped.txt).
@@ -19,11 +20,11 @@ if [ "${1:-}" = --inside ]; then
     inside=yes
     shift
 fi
-[ $# -eq 4 ] || {
-    echo "usage: throwaway_install.sh [--inside] DEBS WORK SAMPLES VERSION" >&2
+[ $# -eq 5 ] || {
+    echo "usage: throwaway_install.sh [--inside] DEBS WORK SAMPLES VERSION PROBES" >&2
     exit 2
 }
-debs=$1 work=$2 samples=$3 version=$4
+debs=$1 work=$2 samples=$3 version=$4 probes=$5
 packages=()
 for deb in "$debs"/*.deb; do
     packages+=("$(dpkg-deb -f "$deb" Package)")
@@ -186,6 +187,13 @@ EOF
         fail "gdk-pixbuf-thumbnailer failed: $(cat "$work/pixbuf.txt")"
     fi
 
+    # A Qt 5 and a Qt 6 program find the plug-ins where their Qt looks.
+    local major
+    for major in 5 6; do
+        got=$(clean "$probes/qt${major}_read_probe" "$work/files/faro.nol" 2>&1) || true
+        [ "$got" = "nol 72x14" ] || fail "Qt $major reads faro.nol as '$got', not nol 72x14"
+    done
+
     got=$(clean lumetta --version 2>&1) || true
     [ "$got" = "Lumetta $version" ] || fail "the installed lumetta --version says '$got', not Lumetta $version"
 
@@ -219,6 +227,10 @@ EOF
     for type in $operator $group; do
         ! clean gio mime "$type" | grep -qF "$id.desktop" || fail "after the purge gio mime $type names $id.desktop"
     done
+    for major in 5 6; do
+        ! clean "$probes/qt${major}_read_probe" "$work/files/faro.nol" >/dev/null 2>&1 ||
+            fail "after the purge Qt $major still reads faro.nol"
+    done
 }
 
 if [ "$inside" = yes ]; then
@@ -231,7 +243,7 @@ mkdir -p "$work"
 package_paths >"$work/paths.txt"
 machine_state >"$work/before.txt"
 status=0
-unshare --mount --propagation private -- bash "${BASH_SOURCE[0]}" --inside "$debs" "$work" "$samples" "$version" ||
+unshare --mount --propagation private -- bash "${BASH_SOURCE[0]}" --inside "$debs" "$work" "$samples" "$version" "$probes" ||
     status=$?
 [ "$status" -ne 77 ] || exit 77
 [ "$status" -eq 0 ] || fail "in the throwaway root"

@@ -122,7 +122,8 @@ else
     echo "throwaway install"
     root=$out/root
     status=0
-    hold_dpkg_lock bash tests/debian/throwaway_install.sh "$out" "$root" "$top/samples" "$upstream" || status=$?
+    hold_dpkg_lock bash tests/debian/throwaway_install.sh "$out" "$root" "$top/samples" "$upstream" \
+        "$top/build/default/tests/qt_imageformat" || status=$?
     if [ "$status" -eq 77 ]; then
         skip "the packages' throwaway install: $(cat "$root/skipped.txt")"
     elif [ "$status" -ne 0 ]; then
