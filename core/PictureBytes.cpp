@@ -1,6 +1,6 @@
 #include "PictureBytes.h"
 
-#include "AsciiFold.h"
+#include "FilePattern.h"
 #include "LogoContainer.h"
 #include "LogoPicture.h"
 #include "NlmReader.h"
@@ -124,21 +124,17 @@ PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole)
 
 std::optional<PictureFormat> formatOfName(std::string_view name)
 {
-    // A table of plain suffixes rather than file patterns: this is asked on
-    // every read, and patterns keep their parts on the heap, away in memory.
-    constexpr struct
+    static const struct
     {
-        std::string_view suffix;
+        FilePattern pattern;
         PictureFormat format;
     } kNames[] = {
-        {".nol", PictureFormat::Nol}, {".ngg", PictureFormat::Ngg}, {".nlm", PictureFormat::Nlm},
-        {".nsl", PictureFormat::Nsl}, {".npm", PictureFormat::Npm}, {".otb", PictureFormat::Otb},
+        {FilePattern("*.nol"), PictureFormat::Nol}, {FilePattern("*.ngg"), PictureFormat::Ngg},
+        {FilePattern("*.nlm"), PictureFormat::Nlm}, {FilePattern("*.nsl"), PictureFormat::Nsl},
+        {FilePattern("*.npm"), PictureFormat::Npm}, {FilePattern("*.otb"), PictureFormat::Otb},
     };
     for (const auto &named : kNames)
-        if (name.size() >= named.suffix.size() &&
-            std::equal(named.suffix.begin(), named.suffix.end(),
-                       name.end() - static_cast<std::ptrdiff_t>(named.suffix.size()),
-                       [](char suffix, char c) { return suffix == asciiFolded(c); }))
+        if (named.pattern.matches(name))
             return named.format;
     return std::nullopt;
 }
