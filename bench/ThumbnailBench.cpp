@@ -1,9 +1,13 @@
+#include "Drawing.h"
 #include "FullLogo.h"
+#include "PictureFiles.h"
 #include "RunToEnd.h"
 #include "SideBySide.h"
 #include "TempDirectory.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,41 +15,47 @@ using namespace lumetta;
 
 namespace {
 
-// File managers ask for 256 pixels for large thumbnails: zoom 3, 216 x 42.
-constexpr int kZoom = 3;
+// File managers ask for 256 pixels for large thumbnails.
+constexpr int kSize = 256;
 
-// The same picture as a binary PBM, the baseline's input: 1 is black.
-std::string pbmOf(const std::string &line)
+using IsSet = std::function<bool(int column, int row)>;
+
+// The same picture as a binary PBM, the baseline's input, each cell a square
+// of as many pixels as the thumbnailer gives it: 1 is black.
+std::string pbmOf(int columns, int rows, const IsSet &isSet)
 {
-    const int width = kLogoColumns * kZoom;
-    const int height = kLogoRows * kZoom;
+    const int zoom = std::max(1, kSize / std::max(columns, rows));
+    const int width = columns * zoom;
+    const int height = rows * zoom;
     const int rowBytes = (width + 7) / 8;
     std::string bytes = "P4\n" + std::to_string(width) + " " + std::to_string(height) + "\n";
     for (int y = 0; y < height; ++y) {
         std::string row(static_cast<std::size_t>(rowBytes), '\0');
         for (int x = 0; x < width; ++x)
-            if (cellValue(line, x / kZoom + 1, y / kZoom + 1) == CellValue::Set)
+            if (isSet(x / zoom, y / zoom))
                 row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
         bytes += row;
     }
     return bytes;
 }
 
-// The whole process, one logo each, started in turns and the order swapped
-// every time, beside netpbm's pnmtopng converting the same picture.
-void thumbnail(benchmark::State &state)
+// The whole process, one picture each, started in turns and the order
+// swapped every time, beside netpbm's pnmtopng converting the same picture.
+void thumbnailOf(benchmark::State &state, const std::string &name, const std::string &file,
+                 const std::string &pbm)
 {
     if (std::string(LUMETTA_PNMTOPNG).empty()) {
         state.SkipWithError("pnmtopng (netpbm) is not installed");
         return;
     }
     const TempDirectory dir;
-    const std::string logo = dir.write("logo.nol", bench::fullLogoLine() + "\r\n").string();
-    const std::string pbm = dir.write("logo.pbm", pbmOf(bench::fullLogoLine())).string();
+    const std::string logo = dir.write(name, file).string();
+    const std::string pbmPath = dir.write("picture.pbm", pbm).string();
     const std::string oursPng = (dir.path() / "ours.png").string();
     const std::string baselinePng = (dir.path() / "baseline.png").string();
-    const std::vector<std::string> ours = {LUMETTA_THUMBNAILER, "-s", "256", logo, oursPng};
-    const std::vector<std::string> baseline = {LUMETTA_PNMTOPNG, pbm};
+    const std::vector<std::string> ours = {LUMETTA_THUMBNAILER, "-s", std::to_string(kSize), logo,
+                                           oursPng};
+    const std::vector<std::string> baseline = {LUMETTA_PNMTOPNG, pbmPath};
 
     std::vector<double> oursNs, baselineNs;
     bool oursFirst = true;
@@ -71,7 +81,36 @@ void thumbnail(benchmark::State &state)
     bench::reportRatio(state, "time_ns", bench::median(oursNs), bench::median(baselineNs), 1.2);
 }
 
+// An operator logo in the text layout (216 x 42 pixels).
+void thumbnail(benchmark::State &state)
+{
+    const std::string line = bench::fullLogoLine();
+    const IsSet isSet = [&](int column, int row) {
+        return cellValue(line, column + 1, row + 1) == CellValue::Set;
+    };
+    thumbnailOf(state, "logo.nol", line + "\r\n", pbmOf(kLogoColumns, kLogoRows, isSet));
+}
+
+// A drawing as the picture file that holds it, at the size its phones show.
+void thumbnailOfDrawing(benchmark::State &state, const char *name)
+{
+    const bool startUp = std::string(name) == "start.nsl";
+    const Drawing drawing = startUp ? Drawing::random(84, 48, 2) : Drawing::random(72, 14, 1);
+    const std::string file = startUp ? nsl(drawing.columns()) : nlm(0, {drawing});
+    const IsSet isSet = [&](int column, int row) { return drawing.set(column, row); };
+    thumbnailOf(state, name, file, pbmOf(drawing.width, drawing.height, isSet));
+}
+
 } // namespace
 
 // Real time: the work is in other processes.
 BENCHMARK(thumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A start-up logo, 252 x 144 pixels, and a logo manager file's operator logo.
+BENCHMARK_CAPTURE(thumbnailOfDrawing, nsl, "start.nsl")
+    ->Name("thumbnail/nsl")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(thumbnailOfDrawing, nlm, "logo.nlm")
+    ->Name("thumbnail/nlm")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

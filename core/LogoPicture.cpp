@@ -4,7 +4,7 @@
 #include "LogoFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 namespace lumetta {
 namespace {
@@ -17,9 +17,14 @@ std::string networkCodeOf(std::string_view bytes)
         return static_cast<unsigned char>(bytes[at]) |
                static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
     };
+    // "%u %02u", without the cost of parsing a format each read.
     char code[16];
-    std::snprintf(code, sizeof code, "%u %02u", word(6), word(8));
-    return code;
+    char *end = std::to_chars(code, code + sizeof code, word(6)).ptr;
+    *end++ = ' ';
+    if (word(8) < 10)
+        *end++ = '0';
+    end = std::to_chars(end, code + sizeof code, word(8)).ptr;
+    return std::string(code, end);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace lumetta {
@@ -24,6 +25,8 @@ constexpr std::array<std::array<CellValue, 8>, 256> kByteCells = [] {
             cells[byte][bit] = bitCell(byte, 7 - bit);
     return cells;
 }();
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
 } // namespace
 
@@ -54,13 +57,30 @@ void unpackRows(std::string_view bits, int width, int height, std::size_t rowBit
 void unpackColumns(std::string_view bits, int width, int height, CellValue *cells)
 {
     const auto columns = static_cast<std::size_t>(width);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(bits.data());
+    // Eight columns a step: each byte's bit drops to the bottom of that same
+    // byte of the word, so the order of bytes in a word does not matter.
+    const auto eightAt = [](const unsigned char *in, unsigned shift, CellValue *out) {
+        std::uint64_t eight;
+        std::memcpy(&eight, in, 8);
+        eight = (eight >> shift & kEachByte) + kEachByte * static_cast<unsigned>(CellValue::Clear);
+        std::memcpy(out, &eight, 8);
+    };
     // Row by row, so that both the bytes and the cells are taken in order.
     for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
-        const auto *band = reinterpret_cast<const unsigned char *>(bits.data()) + y / 8 * columns;
+        const unsigned char *band = bytes + y / 8 * columns;
         CellValue *row = cells + y * columns;
         const auto shift = static_cast<unsigned>(y % 8);
-        for (std::size_t x = 0; x < columns; ++x)
-            row[x] = bitCell(band[x], shift);
+        if (columns < 8) {
+            for (std::size_t x = 0; x < columns; ++x)
+                row[x] = bitCell(band[x], shift);
+            continue;
+        }
+        for (std::size_t x = 0; x + 8 <= columns; x += 8)
+            eightAt(band + x, shift, row + x);
+        // The last columns overlap the step before rather than go one by one.
+        if (columns % 8 != 0)
+            eightAt(band + columns - 8, shift, row + columns - 8);
     }
 }
 
