@@ -60,7 +60,7 @@ bool samePixels(GdkPixbuf *pixbuf, const lumetta::Picture &picture, std::size_t 
 
 bool anyValue(const lumetta::Picture &picture)
 {
-    for (const lumetta::CellValue cell : picture.frames[0])
+    for (const lumetta::CellValue cell : picture.frame(0))
         if (cell != lumetta::CellValue::None)
             return true;
     return false;
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         G_GNUC_BEGIN_IGNORE_DEPRECATIONS
         GTimeVal time{1000, 0};
         GdkPixbufAnimationIter *iter = gdk_pixbuf_animation_get_iter(animation, &time);
-        for (std::size_t f = 0; f < picture->frames.size(); ++f) {
+        for (std::size_t f = 0; f < picture->frameCount; ++f) {
             check(samePixels(gdk_pixbuf_animation_iter_get_pixbuf(iter), *picture, f),
                   "a frame that differs from the core's");
             g_time_val_add(&time, 250000);
