@@ -5,11 +5,13 @@
 # reads is what it must be (one row each), the MIME database
 # built from the package tells each kind of logo by name and by content, the
 # icons have their sizes, the window's class is the one the entry names.
-#   install_test.sh CMAKE BUILD_DIR SOURCE_DIR
+# A sanitizer build's loaders load only beside the sanitizer runtime, given
+# as PRELOAD for the direct install, whose cache update loads them.
+#   install_test.sh CMAKE BUILD_DIR SOURCE_DIR [PRELOAD]
 set -euo pipefail
 
-[ $# -eq 3 ] || { echo "usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR" >&2; exit 2; }
-cmake=$1 build=$2 source=$3
+[ $# -eq 3 ] || [ $# -eq 4 ] || { echo "usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR [PRELOAD]" >&2; exit 2; }
+cmake=$1 build=$2 source=$3 preload=${4:-}
 id=org.lumetta.Lumetta
 operator=image/x-nokia-operator-logo
 group=image/x-nokia-group-graphic
@@ -282,12 +284,20 @@ done
 
 # Straight into a prefix: the caches are built there.
 direct=$tmp/direct
-"$cmake" --install "$build" --prefix "$direct" >/dev/null 2>&1
+LD_PRELOAD=$preload ASAN_OPTIONS=detect_leaks=0 "$cmake" --install "$build" --prefix "$direct" \
+    >"$tmp/direct.txt" 2>&1 || fail "the direct install failed: $(cat "$tmp/direct.txt")"
 [ -s "$direct/share/mime/mime.cache" ] || fail "no MIME cache after a direct install"
 [ -s "$direct/share/icons/hicolor/icon-theme.cache" ] || fail "no icon cache after a direct install"
-# The prefix's own loaders.cache, the system's left alone; a sanitizer
-# build's loaders load only beside the sanitizer runtime, and are not listed.
-[ -s "$direct/$loaders/../loaders.cache" ] || fail "no loaders.cache after a direct install"
+# The prefix's own loaders.cache lists every loader installed there, the
+# system's is left alone.
+cache=$direct/$loaders/../loaders.cache
+unlisted=
+for format in ngg nlm nol npm nsl otb; do
+    grep -qx "\"$direct/$loaders/libpixbufloader-nokia-$format.so\"" "$cache" || unlisted+=" $format"
+done
+[ -z "$unlisted" ] ||
+    fail "the direct install's loaders.cache does not list the loaders of$unlisted: $(grep -v '^--' "$tmp/direct.txt")"
+grep -q "CMake Warning" "$tmp/direct.txt" && fail "the direct install warned"
 for type in "${window_types[@]}"; do
     grep -q "^$type=$id.desktop;" "$direct/share/applications/mimeinfo.cache" ||
         fail "mimeinfo.cache does not give $type to $id.desktop"

@@ -1,57 +1,17 @@
 // The real program under an X server with a window manager: what it sets on
 // its windows, read back from the server, and what the screen shows.
 
+#include "ScreenTools.h"
 #include "X11Connection.h"
 
 #include <QImage>
 #include <QProcess>
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <thread>
 
 namespace {
-
-// Bounds only against a program that never comes: a loaded machine may be
-// slow, and nothing here is timed.
-constexpr auto kPatience = std::chrono::seconds(60);
-constexpr int kToolMs = 60000;
-
-bool pollFor(const std::function<bool()> &done)
-{
-    const auto until = std::chrono::steady_clock::now() + kPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-// Runs a tool such as xdotool to its end; true when it succeeded.
-bool run(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(kToolMs)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// The whole screen as X shows it, kept in the current directory.
-QImage screenshot(const QString &name)
-{
-    if (!run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), name}))
-        return {};
-    return QImage(name).convertToFormat(QImage::Format_RGB32);
-}
 
 bool contains(const std::vector<std::string> &names, const std::string &name)
 {

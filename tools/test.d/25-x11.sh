@@ -2,15 +2,19 @@
 # The real program on an X server of its own (Xvfb) with a window manager
 # (openbox): what it sets on its windows, the fonts its controls get, and a
 # logo drawn on the screen (tests/x11), in the default and the sanitizer
-# build. The screenshots stay in build/*/tests/x11.
+# build; and a logo shown by Ristretto through the default build's loaders.
+# The screenshots stay in build/*/tests/x11.
 # Sourced by tools/setup.sh with $top and $jobs set; also runs on its own:
 # bash tools/test.d/25-x11.sh [TOP [JOBS]]
 
 x11_stage() (
     set -euo pipefail
     cd "$top"
+    # All of the default build, for the staged install that Ristretto reads
+    # the logos through (the pixbuf tests' fixture makes it).
     cmake --preset default >/dev/null
-    cmake --build --preset default -j "$jobs" --target lumetta x11_tests
+    cmake --build --preset default -j "$jobs"
+    ctest --preset default -R '^pixbuf_stage$'
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize -j "$jobs" --target lumetta x11_tests
     local out=$top/build/default/tests/x11
