@@ -1,3 +1,4 @@
+#include "BareRead.h"
 #include "FullLogo.h"
 #include "PeakMemory.h"
 #include "SideBySide.h"
@@ -6,10 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace lumetta;
 
@@ -26,21 +24,11 @@ std::string smallLogoFile()
     return bytes;
 }
 
-// The limit: the stat that a correct reader needs to open no device,
-// opening the file, the fstat that tells it is still no FIFO or device,
-// reading its first kibibyte and closing it.
+// The limit, on a logo file's first kibibyte.
 void bareRead(const char *path)
 {
     std::array<char, kSmallFileSize> buffer;
-    struct stat info;
-    benchmark::DoNotOptimize(::stat(path, &info));
-    benchmark::DoNotOptimize(info);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    benchmark::DoNotOptimize(::fstat(fd, &info));
-    benchmark::DoNotOptimize(info);
-    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-    ::close(fd);
-    benchmark::DoNotOptimize(buffer);
+    bench::bareRead(path, buffer);
 }
 
 // The window's read and decode of the file, on the calling thread.

@@ -1,13 +1,11 @@
+#include "BareRead.h"
 #include "Drawing.h"
 #include "PictureFile.h"
 #include "PictureFiles.h"
 #include "SideBySide.h"
 #include "TempDirectory.h"
 
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace lumetta;
@@ -30,22 +28,6 @@ std::string pictureFile(const std::string &name)
     return otb(logo, true);
 }
 
-// The limit: the stat that a correct reader needs to open no device (opening
-// one can act on it), opening the file, the fstat that tells it is still no
-// FIFO or device, reading all its bytes and closing it; as the load's limit.
-void bareRead(const char *path, std::vector<char> &buffer)
-{
-    struct stat info;
-    benchmark::DoNotOptimize(::stat(path, &info));
-    benchmark::DoNotOptimize(info);
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    benchmark::DoNotOptimize(::fstat(fd, &info));
-    benchmark::DoNotOptimize(info);
-    benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
-    ::close(fd);
-    benchmark::DoNotOptimize(buffer);
-}
-
 void readPictureOf(benchmark::State &state, const char *name)
 {
     const TempDirectory dir;
@@ -62,7 +44,7 @@ void readPictureOf(benchmark::State &state, const char *name)
             Result<Picture> read = readPicture(path);
             benchmark::DoNotOptimize(read);
         },
-        [&] { bareRead(path.c_str(), buffer); });
+        [&] { lumetta::bench::bareRead(path.c_str(), buffer); });
 }
 
 } // namespace
