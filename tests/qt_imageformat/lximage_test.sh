@@ -29,15 +29,8 @@ stop() {
 }
 trap stop EXIT
 
-# Up to a minute, for a loaded machine: nothing here is timed.
-wait_for() {
-    local i
-    for ((i = 0; i < 600; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=tests/support/wait_for.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/wait_for.sh"
 written() { [ -s "$1" ]; }
 window_shown() {
     xwininfo -display "$display" -root -tree 2>/dev/null | grep -q 'logo.nol (72x14)'

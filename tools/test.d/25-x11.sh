@@ -34,15 +34,8 @@ x11_stage() (
     }
     trap stop EXIT
 
-    # Waits up to a minute, for a loaded machine: nothing here is timed.
-    wait_for() {
-        local i
-        for ((i = 0; i < 600; i++)); do
-            "$@" && return 0
-            sleep 0.1
-        done
-        return 1
-    }
+    # shellcheck source=tests/support/wait_for.sh
+    . "$top/tests/support/wait_for.sh"
     # shellcheck disable=SC2317 # run by wait_for
     display_written() { [ -s "$out/display" ]; }
     # shellcheck disable=SC2317 # run by wait_for
