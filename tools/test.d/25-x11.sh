@@ -61,6 +61,19 @@ x11_stage() (
         return 1
     fi
 
+    # What a build skipped, each case with its reason, for the test
+    # command's closing lines.
+    say_skipped() {
+        [ -n "${LUMETTA_TEST_NOTES:-}" ] && [ -f "$2" ] || return 0
+        awk -v build="$1" '
+            /<testcase / { name = $0; sub(/.*classname="/, "", name); sub(/".*/, "", name)
+                           test = $0; sub(/.*<testcase name="/, "", test); sub(/".*/, "", test) }
+            /<skipped message="/ { reason = $0; sub(/.*&#x0A;/, "", reason); sub(/".*/, "", reason)
+                                   gsub(/&apos;/, "\047", reason)
+                                   print "skipped in build/" build " (x11): " name "." test " (" reason ")" }
+        ' "$2" >>"$LUMETTA_TEST_NOTES"
+    }
+
     # The build the program is shipped as, then the sanitizer build (made by
     # the stage before), which on a real X server also meets the system's
     # libraries that offscreen runs never load.
@@ -77,8 +90,9 @@ x11_stage() (
             export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
             mkdir -p "$XDG_RUNTIME_DIR"
             chmod 0700 "$XDG_RUNTIME_DIR"
-            ./x11_tests
+            ./x11_tests --gtest_output="xml:$out/$build.xml"
         ) || status=$?
+        say_skipped "$build" "$out/$build.xml"
     done
     return "$status"
 )
