@@ -6,13 +6,6 @@
 
 namespace lumetta {
 
-std::string_view firstLine(std::string_view bytes)
-{
-    // Two memchr scans: find_first_of with a set tests the set once per byte.
-    const std::string_view line = bytes.substr(0, bytes.find('\r'));
-    return line.substr(0, line.find('\0'));
-}
-
 Result<std::string> readLogoLine(const std::string &path)
 {
     return readLogoLine(path, readFilePrefix(path, kFirstReadLength));
@@ -36,10 +29,10 @@ Result<std::string> readLogoLine(const std::string &path, Result<std::string> pr
         return Failure{FailureKind::Empty, Subject::File, 0, path};
 
     if (const LogoContainer *container = containerOf(bytes)) {
-        Result<std::string> decoded = containerLine(*container, bytes);
-        if (!decoded.ok())
-            decoded.failure().path = path;
-        return decoded;
+        PictureParse<std::string> decoded = containerLine(*container, bytes);
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
+            return pictureFailure(*failure, path);
+        return std::move(std::get<std::string>(decoded));
     }
     // The second read may have found a file rewritten meanwhile. The line
     // is the start of the bytes read, so they are cut to it, not copied.

@@ -3,6 +3,7 @@
 #include "FilePrefix.h"
 #include "LogoFile.h"
 #include "PictureBytes.h"
+#include "PictureFormats.h"
 
 #include <utility>
 
@@ -23,10 +24,8 @@ Result<Picture> readPicture(const std::string &path)
             pictureOfBytes(bytes.value(), bytes.value().size() < asked, named);
         if (Picture *picture = std::get_if<Picture>(&parsed))
             return std::move(*picture);
-        if (Failure *failure = std::get_if<Failure>(&parsed)) {
-            failure->path = path;
-            return std::move(*failure);
-        }
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&parsed))
+            return pictureFailure(*failure, path);
         asked = std::get<MoreBytes>(parsed).count;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellColour.h"
 #include "Colour.h"
 #include "PictureBox.h"
 #include "Result.h"
@@ -19,8 +20,8 @@ public:
     static constexpr int kMinZoom = 1;
     static constexpr int kMaxZoom = 4;
     // The colours the start-up action sets.
-    static constexpr Colour kStartColoreSfondo = rgb(0, 255, 0);
-    static constexpr Colour kStartColore1piano = rgb(0, 0, 0);
+    static constexpr Colour kStartColoreSfondo = lumetta::kStartColoreSfondo;
+    static constexpr Colour kStartColore1piano = lumetta::kStartColore1piano;
 
     explicit Viewer(PictureBox &picture);
 

@@ -52,11 +52,11 @@ bool PixbufLoad::finish(GError **error)
     return advance(true, error);
 }
 
-bool PixbufLoad::fail(GError **error, const Failure &failure)
+bool PixbufLoad::fail(GError **error, const PictureFailure &failure)
 {
     code_ = failure.kind == FailureKind::Unrecognised ? GDK_PIXBUF_ERROR_UNKNOWN_TYPE
                                                       : GDK_PIXBUF_ERROR_CORRUPT_IMAGE;
-    refusal_ = failureReason(failure);
+    refusal_ = failureReason(pictureFailure(failure, {}));
     return refuse(error);
 }
 
@@ -76,7 +76,7 @@ bool PixbufLoad::makeRoom(bool whole, GError **error)
         return true;
     if (whole) {
         PictureParse<PictureHeader> checked = readPictureHeader(bytes_, true, *recognised_);
-        if (const Failure *failure = std::get_if<Failure>(&checked))
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&checked))
             return fail(error, *failure);
     } else if (header_->layout != CellLayout::LogoLine) {
         const std::size_t end = header_->cellsAt + header_->frameLength;
@@ -106,16 +106,16 @@ bool PixbufLoad::advance(bool whole, GError **error)
             return waitFor(*more);
         if (const PictureFormat *format = std::get_if<PictureFormat>(&parsed))
             recognised_ = *format;
-        else if (std::get<Failure>(parsed).kind == FailureKind::Unrecognised)
+        else if (std::get<PictureFailure>(parsed).kind == FailureKind::Unrecognised)
             recognised_ = format_.format;
         else
-            return fail(error, std::get<Failure>(parsed));
+            return fail(error, std::get<PictureFailure>(parsed));
     }
     if (!header_) {
         PictureParse<PictureHeader> parsed = readPictureHeader(bytes_, whole, *recognised_);
         if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
             return waitFor(*more);
-        if (const Failure *failure = std::get_if<Failure>(&parsed))
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&parsed))
             return fail(error, *failure);
         header_ = std::move(std::get<PictureHeader>(parsed));
         bytes_.resize(std::min(bytes_.size(), header_->length));
@@ -137,13 +137,13 @@ bool PixbufLoad::advance(bool whole, GError **error)
             decodePictureFrame(bytes_, whole, *header_, framesIn_, cells_);
         if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
             return waitFor(*more);
-        if (const Failure *failure = std::get_if<Failure>(&decoded))
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
             return fail(error, *failure);
         // Only a logo line can leave every cell without a value: no picture
         // at all, where a program would show an empty square as the file.
         if (std::ranges::find_if(cells_, [](CellValue cell) { return cell != CellValue::None; }) ==
             cells_.end())
-            return fail(error, Failure{FailureKind::NoCellValue});
+            return fail(error, PictureFailure{FailureKind::NoCellValue});
         GdkPixbuf *frame = framePixbuf(*header_, cells_);
         if (frame == nullptr) {
             code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;

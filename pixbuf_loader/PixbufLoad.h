@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Failure.h"
 #include "LoaderFormat.h"
 #include "LogoLine.h"
+#include "PictureFailure.h"
 #include "PictureHeader.h"
 
 #include <cstddef>
@@ -40,7 +40,7 @@ public:
 private:
     bool advance(bool whole, GError **error);
     bool makeRoom(bool whole, GError **error);
-    bool fail(GError **error, const Failure &failure);
+    bool fail(GError **error, const PictureFailure &failure);
     // Every call after a refusal repeats it.
     bool refuse(GError **error) const;
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 using lumetta::CellValue;
-using lumetta::Failure;
 using lumetta::FailureKind;
+using lumetta::PictureFailure;
 using lumetta::PictureFormat;
 using lumetta::PictureHeader;
 using lumetta::PictureKind;
@@ -36,7 +36,7 @@ PictureParse<PictureFormat> formatOf(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named)
 {
     PictureParse<PictureFormat> recognised = lumetta::recognisePicture(bytes, whole);
-    if (const Failure *failure = std::get_if<Failure>(&recognised);
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
         failure && failure->kind == FailureKind::Unrecognised && named)
         return *named;
     return recognised;

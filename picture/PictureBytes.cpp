@@ -1,6 +1,5 @@
 #include "PictureBytes.h"
 
-#include "FilePattern.h"
 #include "LogoContainer.h"
 #include "LogoPicture.h"
 #include "NlmReader.h"
@@ -32,14 +31,14 @@ constexpr Signature kSignatures[] = {
 template <typename T> PictureParse<T> settled(PictureParse<T> parsed, bool whole)
 {
     if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed); more && whole)
-        return Failure{more->ifShort};
+        return PictureFailure{more->ifShort};
     return parsed;
 }
 
 // The Failure or MoreBytes of a step that gave no answer, as another step's.
 template <typename To, typename From> PictureParse<To> passedOn(PictureParse<From> &&parsed)
 {
-    if (Failure *failure = std::get_if<Failure>(&parsed))
+    if (PictureFailure *failure = std::get_if<PictureFailure>(&parsed))
         return std::move(*failure);
     return std::get<MoreBytes>(parsed);
 }
@@ -56,7 +55,7 @@ PictureParse<PictureHeader> signedHeader(std::string_view bytes, std::string_vie
         return parse(bytes);
     if (couldBecome(bytes, signature))
         return MoreBytes{signature.size(), FailureKind::Unrecognised};
-    return Failure{FailureKind::Unrecognised};
+    return PictureFailure{FailureKind::Unrecognised};
 }
 
 PictureParse<PictureHeader> headerOf(std::string_view bytes, PictureFormat format)
@@ -112,31 +111,14 @@ PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole)
             const PictureParse<PictureHeader> startUp = parseNslHeader(bytes);
             if (const MoreBytes *more = std::get_if<MoreBytes>(&startUp))
                 await(more->count);
-            else if (!std::holds_alternative<Failure>(startUp) ||
-                     std::get<Failure>(startUp).kind != FailureKind::NoStartUpPicture)
+            else if (!std::holds_alternative<PictureFailure>(startUp) ||
+                     std::get<PictureFailure>(startUp).kind != FailureKind::NoStartUpPicture)
                 return PictureFormat::Nsl;
         }
     }
     if (awaited != 0)
         return settled<PictureFormat>(MoreBytes{awaited, FailureKind::Unrecognised}, whole);
-    return Failure{FailureKind::Unrecognised};
-}
-
-std::optional<PictureFormat> formatOfName(std::string_view name)
-{
-    static const struct
-    {
-        FilePattern pattern;
-        PictureFormat format;
-    } kNames[] = {
-        {FilePattern("*.nol"), PictureFormat::Nol}, {FilePattern("*.ngg"), PictureFormat::Ngg},
-        {FilePattern("*.nlm"), PictureFormat::Nlm}, {FilePattern("*.nsl"), PictureFormat::Nsl},
-        {FilePattern("*.npm"), PictureFormat::Npm}, {FilePattern("*.otb"), PictureFormat::Otb},
-    };
-    for (const auto &named : kNames)
-        if (named.pattern.matches(name))
-            return named.format;
-    return std::nullopt;
+    return PictureFailure{FailureKind::Unrecognised};
 }
 
 PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
@@ -147,7 +129,7 @@ PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole
     PictureParse<PictureHeader> parsed = settled(headerOf(bytes, format), whole);
     if (const PictureHeader *header = std::get_if<PictureHeader>(&parsed); header && whole)
         if (const std::optional<FailureKind> fault = shortOf(bytes, *header))
-            return Failure{*fault};
+            return PictureFailure{*fault};
     return parsed;
 }
 
@@ -165,7 +147,7 @@ PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole
     // Once the input has ended, a frame of a picture it cuts short is none.
     if (whole)
         if (const std::optional<FailureKind> fault = shortOf(bytes, header))
-            return Failure{*fault};
+            return PictureFailure{*fault};
     const std::size_t at = header.cellsAt + frame * header.frameLength;
     const std::size_t end = at + header.frameLength;
     if (bytes.size() < end) {
@@ -194,10 +176,10 @@ PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
     PictureFormat format = PictureFormat::Otb;
     if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&recognised))
         format = *signed_;
-    else if (std::get<Failure>(recognised).kind == FailureKind::Unrecognised && named)
+    else if (std::get<PictureFailure>(recognised).kind == FailureKind::Unrecognised && named)
         format = *named;
     else
-        return std::get<Failure>(recognised);
+        return std::get<PictureFailure>(recognised);
 
     PictureParse<PictureHeader> parsed = readPictureHeader(bytes, whole, format);
     if (!std::holds_alternative<PictureHeader>(parsed))

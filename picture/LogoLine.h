@@ -73,6 +73,15 @@ std::string pictureLine(std::string_view lead, std::size_t width, std::size_t he
     return line;
 }
 
+// The first line of a file's bytes: up to the first CR (a lone LF does not end
+// it), cut at the first NUL, which a logo line cannot hold.
+constexpr std::string_view firstLine(std::string_view bytes)
+{
+    // Two memchr scans: find_first_of with a set tests the set once per byte.
+    const std::string_view line = bytes.substr(0, bytes.find('\r'));
+    return line.substr(0, line.find('\0'));
+}
+
 // False when the line holds no logo at all: every cell is without a value.
 constexpr bool anyCellHasValue(std::string_view line)
 {

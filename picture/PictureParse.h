@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Failure.h"
+#include "FailureKind.h"
+#include "PictureFailure.h"
 
 #include <cstddef>
 #include <variant>
@@ -18,7 +19,6 @@ struct MoreBytes
     FailureKind ifShort;
 };
 
-// A failure's path is filled in by the caller that has one.
-template <typename T> using PictureParse = std::variant<T, Failure, MoreBytes>;
+template <typename T> using PictureParse = std::variant<T, PictureFailure, MoreBytes>;
 
 } // namespace lumetta

@@ -4,6 +4,11 @@
 
 namespace lumetta {
 
+Failure pictureFailure(PictureFailure failure, std::string path)
+{
+    return {failure.kind, Subject::File, 0, std::move(path)};
+}
+
 Failure systemFailure(SystemError error, Subject subject, std::string path)
 {
     return {failureKindOf(error, subject), subject, error, std::move(path)};

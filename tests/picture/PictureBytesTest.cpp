@@ -14,10 +14,10 @@
 #include <vector>
 
 using lumetta::CellValue;
-using lumetta::Failure;
 using lumetta::FailureKind;
 using lumetta::MoreBytes;
 using lumetta::Picture;
+using lumetta::PictureFailure;
 using lumetta::PictureFormat;
 using lumetta::PictureHeader;
 using lumetta::PictureKind;
@@ -28,14 +28,14 @@ template <typename T> std::string whatIs(const lumetta::PictureParse<T> &parsed)
 {
     if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
         return "more bytes: " + std::to_string(more->count);
-    if (const Failure *failure = std::get_if<Failure>(&parsed))
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&parsed))
         return "failure " + std::to_string(static_cast<int>(failure->kind));
     return "an answer";
 }
 
 template <typename T> FailureKind failureOf(const lumetta::PictureParse<T> &parsed)
 {
-    const Failure *failure = std::get_if<Failure>(&parsed);
+    const PictureFailure *failure = std::get_if<PictureFailure>(&parsed);
     return failure ? failure->kind : FailureKind::System;
 }
 
@@ -53,11 +53,11 @@ lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
     else if (failureOf(recognised) == FailureKind::Unrecognised && named)
         format = *named;
     else
-        return std::get<Failure>(recognised);
+        return std::get<PictureFailure>(recognised);
     auto header = lumetta::readPictureHeader(bytes, whole, format);
     if (const MoreBytes *more = std::get_if<MoreBytes>(&header))
         return *more;
-    if (const Failure *failure = std::get_if<Failure>(&header))
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&header))
         return *failure;
     const PictureHeader &h = std::get<PictureHeader>(header);
     Picture picture{h.format, h.kind, h.width, h.height, h.frameCount};
@@ -68,7 +68,7 @@ lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
         auto decoded = lumetta::decodePictureFrame(bytes, whole, h, f, room);
         if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
             return *more;
-        if (const Failure *failure = std::get_if<Failure>(&decoded))
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
             return *failure;
         picture.cells.insert(picture.cells.end(), room.begin(), room.end());
     }

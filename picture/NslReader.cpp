@@ -28,7 +28,7 @@ PictureParse<PictureHeader> startUpHeader(std::size_t at, std::size_t length)
             header.length = at + length;
             return header;
         }
-    return Failure{FailureKind::Malformed};
+    return PictureFailure{FailureKind::Malformed};
 }
 
 } // namespace
@@ -51,7 +51,7 @@ PictureParse<PictureHeader> parseNslHeader(std::string_view bytes)
             return startUpHeader(at, length);
         at += length;
     }
-    return Failure{kNoPicture};
+    return PictureFailure{kNoPicture};
 }
 
 } // namespace lumetta

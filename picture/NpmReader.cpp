@@ -24,7 +24,7 @@ PictureParse<PictureHeader> parseNpmHeader(std::string_view bytes)
     const int width = static_cast<unsigned char>(bytes[sizeAt]);
     const int height = static_cast<unsigned char>(bytes[sizeAt + 1]);
     if (width == 0 || height == 0)
-        return Failure{FailureKind::ZeroSize};
+        return PictureFailure{FailureKind::ZeroSize};
 
     PictureHeader header{PictureFormat::Npm, PictureKind::PictureImage, width, height, 1};
     header.text = std::string(bytes.substr(kTextAt, textLength));

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Colour.h"
 #include "LogoLine.h"
-#include "Viewer.h"
 
 #include <array>
 #include <cstdint>
 
 namespace lumetta {
+
+// The colours the viewer starts with.
+inline constexpr Colour kStartColoreSfondo = rgb(0, 255, 0);
+inline constexpr Colour kStartColore1piano = rgb(0, 0, 0);
 
 // Red, green, blue and alpha, a byte each, in that order.
 using Rgba = std::array<std::uint8_t, 4>;
@@ -24,9 +28,9 @@ constexpr Rgba cellColour(CellValue value)
     };
     switch (value) {
     case CellValue::Set:
-        return opaque(Viewer::kStartColore1piano);
+        return opaque(kStartColore1piano);
     case CellValue::Clear:
-        return opaque(Viewer::kStartColoreSfondo);
+        return opaque(kStartColoreSfondo);
     case CellValue::None:
         break;
     }

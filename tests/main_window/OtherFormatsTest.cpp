@@ -9,8 +9,8 @@
 #include "LogoText.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
-#include "WriterPrograms.h"
 #include "WindowHelpers.h"
+#include "WriterPrograms.h"
 
 #include <QApplication>
 #include <QTest>

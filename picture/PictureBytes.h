@@ -24,7 +24,7 @@
 //   1. recognisePicture: the format by signature alone. NOL and NGG files in
 //      the text layout and OTB files have none: for them it gives
 //      Unrecognised, and the caller names the format, by the file's suffix
-//      (formatOfName) or its MIME type; a program that cannot must not claim
+//      (formatOfName, PictureFormats.h) or its MIME type; a program that cannot must not claim
 //      the file.
 //   2. readPictureHeader: format, kind, size, frame count, network code,
 //      text, and `length`, the leading bytes the whole picture needs (read no
@@ -48,10 +48,6 @@ namespace lumetta {
 // become a signature.
 PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
 
-// The format a file's name gives by its suffix (.nol, .ngg, .nlm, .nsl, .npm,
-// .otb, in any letter case), for a file recognisePicture does not know.
-std::optional<PictureFormat> formatOfName(std::string_view name);
-
 // format: as recognised or named. A NOL or NGG without a container is in the
 // text layout; any other format without its signature is Unrecognised.
 PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
@@ -71,7 +67,7 @@ PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole
                                               std::span<CellValue> cells);
 
 // The whole picture with every frame. named: the format the name gives,
-// used where no signature tells (formatOfName).
+// used where no signature tells (formatOfName, PictureFormats.h).
 PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named);
 

@@ -54,20 +54,21 @@ std::size_t containerBytesNeeded(const LogoContainer &container, std::string_vie
            std::min(size.width, static_cast<std::size_t>(kLogoColumns));
 }
 
-Result<void> checkContainerHeader(const LogoContainer &container, std::string_view bytes)
+std::optional<PictureFailure> checkContainerHeader(const LogoContainer &container,
+                                                   std::string_view bytes)
 {
     if (bytes.size() < container.headerLength)
-        return Failure{FailureKind::IncompleteHeader};
+        return PictureFailure{FailureKind::IncompleteHeader};
     const Size size = sizeOf(container, bytes);
     if (size.width == 0 || size.height == 0)
-        return Failure{FailureKind::ZeroSize};
-    return {};
+        return PictureFailure{FailureKind::ZeroSize};
+    return std::nullopt;
 }
 
-Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes)
+PictureParse<std::string> containerLine(const LogoContainer &container, std::string_view bytes)
 {
-    if (const Result<void> fault = checkContainerHeader(container, bytes); !fault.ok())
-        return fault.failure();
+    if (const std::optional<PictureFailure> fault = checkContainerHeader(container, bytes))
+        return *fault;
     const Size size = sizeOf(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.

@@ -22,12 +22,12 @@ PictureParse<PictureHeader> parseNlmHeader(std::string_view bytes)
         return MoreBytes{kHeaderLength, FailureKind::IncompleteHeader};
     const unsigned kind = byteAt(bytes, 5);
     if (kind >= std::size(kKinds))
-        return Failure{FailureKind::Malformed};
+        return PictureFailure{FailureKind::Malformed};
     const std::size_t frames = byteAt(bytes, 6) + 1;
     const int width = static_cast<int>(byteAt(bytes, 7));
     const int height = static_cast<int>(byteAt(bytes, 8));
     if (width == 0 || height == 0)
-        return Failure{FailureKind::ZeroSize};
+        return PictureFailure{FailureKind::ZeroSize};
 
     const std::size_t frameLength = paddedRowBytes(width) * static_cast<std::size_t>(height);
     PictureHeader header{PictureFormat::Nlm, kKinds[kind], width, height, frames};

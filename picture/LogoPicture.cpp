@@ -1,7 +1,6 @@
 #include "LogoPicture.h"
 
 #include "LogoContainer.h"
-#include "LogoFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,8 +47,8 @@ PictureParse<PictureHeader> logoHeader(std::string_view bytes, PictureFormat for
 
     if (bytes.size() < container->headerLength)
         return MoreBytes{container->headerLength, FailureKind::IncompleteHeader};
-    if (const Result<void> fault = checkContainerHeader(*container, bytes); !fault.ok())
-        return fault.failure();
+    if (const std::optional<PictureFailure> fault = checkContainerHeader(*container, bytes))
+        return *fault;
     header.length = containerBytesNeeded(*container, bytes);
     header.cellsAt = container->headerLength;
     if (container == &kNolContainer)
@@ -63,10 +62,7 @@ PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole)
         const std::size_t needed = containerBytesNeeded(*container, bytes);
         if (!whole && bytes.size() < needed)
             return MoreBytes{needed, FailureKind::Truncated};
-        Result<std::string> line = containerLine(*container, bytes);
-        if (!line.ok())
-            return line.failure();
-        return std::move(line.value());
+        return containerLine(*container, bytes);
     }
     const std::string_view line = firstLine(bytes.substr(0, kLogoLineUsefulLength));
     // Ended by a CR or a NUL, or as long as a line can be used.

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Result.h"
+#include "PictureFailure.h"
+#include "PictureParse.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,14 +38,15 @@ const LogoContainer *containerOf(std::string_view bytes);
 // fewer. Just the header while that is incomplete.
 std::size_t containerBytesNeeded(const LogoContainer &container, std::string_view bytes);
 
-// A header cut short or a size of 0 is a failure whose path the caller fills in.
-Result<void> checkContainerHeader(const LogoContainer &container, std::string_view bytes);
+// A header cut short or a size of 0.
+std::optional<PictureFailure> checkContainerHeader(const LogoContainer &container,
+                                                   std::string_view bytes);
 
 // The cells of a container as a logo line in the text layout, so that the one
 // draw action paints both. Cells outside the logo's width and height, missing
 // because the file is short, or holding a byte other than "0" and "1" get a
 // space, which carries no value; cells beyond 72 x 14 are dropped.
-// A header cut short or a size of 0 is a failure whose path the caller fills in.
-Result<std::string> containerLine(const LogoContainer &container, std::string_view bytes);
+// A header cut short or a size of 0 is refused; never MoreBytes.
+PictureParse<std::string> containerLine(const LogoContainer &container, std::string_view bytes);
 
 } // namespace lumetta

@@ -16,11 +16,11 @@ PictureParse<PictureHeader> parseOtbHeader(std::string_view bytes)
     // A set info field announces sizes of two bytes, several colours or
     // pictures that follow: none of them a monochrome picture of a phone.
     if (bytes[0] != 0 || bytes[3] != 1)
-        return Failure{FailureKind::Malformed};
+        return PictureFailure{FailureKind::Malformed};
     const int width = static_cast<unsigned char>(bytes[1]);
     const int height = static_cast<unsigned char>(bytes[2]);
     if (width == 0 || height == 0)
-        return Failure{FailureKind::ZeroSize};
+        return PictureFailure{FailureKind::ZeroSize};
 
     PictureHeader header{PictureFormat::Otb, PictureKind::Unstated, width, height, 1};
     header.layout = CellLayout::PaddedRowsOrRun;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// Everything that is one picture format's, in one row: what the readers,
+// the image plug-ins, the loaders, the MIME package and the desktop entries
+// say of it. Adding a format is a row here, a reader and its corpus files.
+
+namespace lumetta {
+
+// How gdk-pixbuf tells a format by its first bytes: the mask's ' ' asks for
+// the prefix's byte, 'x' for any byte, 'z' for a zero byte (a prefix cannot
+// hold a NUL).
+struct PixbufPattern
+{
+    std::string_view prefix;
+    std::string_view mask;
+    int relevance;
+};
+
+// What the window does with a picture of the format.
+enum class WindowUse
+{
+    // Drawn over the logo's 72 x 14 cells.
+    Draws,
+    // Refused with a message that says what it is.
+    Names,
+    // Drawn when its kind is an operator or caller-group logo, else named.
+    ByKind,
+};
+
+struct FormatRow
+{
+    PictureFormat format;
+    // Qt's format key, the gdk-pixbuf format's name and the files' suffix
+    // without its dot, in lower case.
+    std::string_view key;
+    std::string_view mimeType;
+    // Older names the MIME package keeps as aliases.
+    std::span<const std::string_view> mimeAliases;
+    // In English, as the MIME package and gdk-pixbuf describe it, and the
+    // MIME package's Italian comment.
+    std::string_view description;
+    std::string_view italianDescription;
+    // The body of the MIME package's <magic> element, one match a line;
+    // empty where the format has no signature the database can rely on.
+    std::string_view mimeMagic;
+    int mimeMagicPriority;
+    // gdk-pixbuf's patterns; none where only the name tells.
+    std::span<const PixbufPattern> pixbufPatterns;
+    // The stem of the loader's GObject type names.
+    std::string_view pixbufTypeStem;
+    // Between two frames of an animation, in milliseconds; 0 for a format
+    // of one frame.
+    int frameDelayMs;
+    WindowUse window;
+    // Whether the window's file list shows files of this suffix.
+    bool listed;
+};
+
+// The words for a kind where a program shows them: gdk-pixbuf's option
+// value and Qt's image text. Both are public and stay as they are.
+struct KindWords
+{
+    PictureKind kind;
+    std::string_view optionValue;
+    std::string_view text;
+};
+
+std::span<const FormatRow> pictureFormats();
+const FormatRow &formatRow(PictureFormat format);
+std::optional<PictureFormat> formatOfKey(std::string_view key);
+
+// Empty for Unstated: an over-the-air bitmap does not say.
+const KindWords &kindWords(PictureKind kind);
+
+// The format a file's name gives by its suffix, in any letter case.
+std::optional<PictureFormat> formatOfName(std::string_view name);
+
+// Whether the window draws a picture of this format and kind.
+bool windowDraws(PictureFormat format, PictureKind kind);
+
+} // namespace lumetta
