@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,14 +83,11 @@ constexpr std::string_view firstLine(std::string_view bytes)
     return line.substr(0, line.find('\0'));
 }
 
-// False when the line holds no logo at all: every cell is without a value.
-constexpr bool anyCellHasValue(std::string_view line)
+// False when not one cell holds "0" or "1": no logo at all, of which a
+// window draws nothing and a thumbnail would be no picture.
+constexpr bool anyCellHasValue(std::span<const CellValue> cells)
 {
-    for (int r = 1; r <= kLogoRows; ++r)
-        for (int c = 1; c <= kLogoColumns; ++c)
-            if (cellValue(line, c, r) != CellValue::None)
-                return true;
-    return false;
+    return std::ranges::any_of(cells, [](CellValue cell) { return cell != CellValue::None; });
 }
 
 } // namespace lumetta
