@@ -78,6 +78,27 @@ installed=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
     fail "installed files differ from the list:"$'\n'"$(diff <(echo "$expected_files") <(echo "$installed") || true)"
 [ -x "$root/bin/lumetta" ] || fail "bin/lumetta is not executable"
 
+# A RUNPATH or RPATH entry is searched for every library a program loads:
+# each must be a folder of the install holding one of the file's libraries.
+while IFS= read -r elf; do
+    needed=$(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    paths=$(readelf -d "$elf" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]/\2/p')
+    [ -n "$paths" ] || continue
+    # An empty entry is the current folder.
+    while IFS= read -r entry; do
+        origin=$(dirname "$elf")
+        folder=${entry//\$\{ORIGIN\}/$origin}
+        folder=${folder//\$ORIGIN/$origin}
+        # A folder named in full is looked for where the install staged it.
+        [ "$folder" != "$entry" ] || folder=$tmp/stage$entry
+        found=
+        for library in $needed; do
+            if [ -e "$folder/$library" ]; then found=$library; fi
+        done
+        [ -n "$found" ] || fail "${elf#"$root"/} searches '$entry', which holds none of its libraries"
+    done < <(tr ':' '\n' <<<"$paths")
+done < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q "^.ELF"' sh {} \; -print)
+
 desktop=$root/share/applications/$id.desktop
 metainfo=$root/share/metainfo/$id.metainfo.xml
 package=$root/share/mime/packages/$id.xml

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Confinement.h"
+
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +9,13 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
 
 // One run of the built lumetta-thumbnailer, its output and errors caught in
-// files of a folder of their own.
+// files of a folder of their own, with what a confinement takes from it.
 struct ThumbnailerRun
 {
     // -1 when it did not end by itself.
@@ -21,16 +24,11 @@ struct ThumbnailerRun
     std::string err;
 
     static ThumbnailerRun of(const std::filesystem::path &captureFolder,
-                             const std::vector<std::string> &arguments)
+                             const std::vector<std::string> &arguments,
+                             const Confinement *confinement = nullptr)
     {
         const std::string outFile = (captureFolder / "stdout").string();
         const std::string errFile = (captureFolder / "stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
         std::string program = LUMETTA_THUMBNAILER;
         std::vector<std::string> words{program};
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -41,11 +39,30 @@ struct ThumbnailerRun
 
         ThumbnailerRun run;
         pid_t child = 0;
-        const int spawned =
-            ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
-            return run;
+        if (confinement) {
+            child = ::fork();
+            if (child == 0) {
+                ::dup2(::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+                ::dup2(::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+                if (confinement->apply())
+                    ::execve(program.c_str(), argv.data(), environ);
+                ::_exit(Confinement::kNotStarted);
+            }
+            if (child < 0)
+                return run;
+        } else {
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int spawned =
+                ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&actions);
+            if (spawned != 0)
+                return run;
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
         if (WIFEXITED(status))

@@ -69,6 +69,19 @@ for deb in "${debs[@]}"; do
         "the caches are the triggers' work"
 done
 
+# No package installs a library that another file of theirs loads, so no
+# program or module of theirs has a RUNPATH or RPATH to search.
+for deb in "${debs[@]}"; do
+    case $deb in *-dbgsym_*) continue ;; esac
+    unpacked=$out/unpacked/${deb##*/}
+    rm -rf "$unpacked"
+    dpkg-deb -x "$deb" "$unpacked"
+    while IFS= read -r elf; do
+        ! readelf -d "$elf" | grep -E '\((RUNPATH|RPATH)\)' >"$out/runpath.txt" ||
+            fail "${deb##*/}: ${elf#"$unpacked"} has $(cat "$out/runpath.txt")"
+    done < <(find "$unpacked" -type f -exec sh -c 'head -c 4 "$1" | grep -q "^.ELF"' sh {} \; -print)
+done
+
 # Against the install of the default build, which the first stage has
 # made. Debian adds each package's copyright and changelog and compresses
 # the manual pages; the debug symbols are no part of an install.
