@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <fuse_lowlevel.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace {
@@ -172,6 +173,9 @@ GatedFileSystem::GatedFileSystem(const std::string &mountPoint) : root(mountPoin
         return;
     }
     loop = std::thread([this] {
+        // Every thread of the loop starts from this one and takes its name:
+        // the test tells them from the window's by it.
+        ::pthread_setname_np(::pthread_self(), kThreadName);
         fuse_loop_config *config = fuse_loop_cfg_create();
         // Room for every call a test holds at once, and for the interrupts.
         fuse_loop_cfg_set_max_threads(config, 64);

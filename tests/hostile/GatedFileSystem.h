@@ -19,6 +19,9 @@ struct fuse_session;
 class GatedFileSystem
 {
 public:
+    // The name of every thread that serves the file system.
+    static constexpr const char *kThreadName = "lumetta-gated";
+
     enum class Operation
     {
         // stat() of the name.

@@ -48,10 +48,17 @@ const std::string kLogoC = withCell(logoLine('0'), 3, 1, '1');
 // The threads waiting on one mount that the window may hold at most.
 constexpr int kThreadsPerMount = 4;
 
-int threadCount()
+// The process's threads but the file system's own, which start and end as
+// its library sees fit.
+int windowThreadCount()
 {
-    const fs::directory_iterator tasks("/proc/self/task");
-    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+    int count = 0;
+    for (const fs::directory_entry &task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name != GatedFileSystem::kThreadName;
+    }
+    return count;
 }
 
 // A timer on the event loop and the longest it went without firing: a window
@@ -239,7 +246,7 @@ TEST_F(HungFileSystem, AHundredClicksOnAHungFileHoldAFewThreadsAndOtherMountsGoO
     std::ofstream(fs::path(key) / "b.nol") << kLogoB;
     showForm(mountPoint);
     files->close(Operation::Reading, "slow.nol");
-    const int before = threadCount();
+    const int before = windowThreadCount();
 
     LoopProbe probe;
     for (int click = 0; click < 100; ++click)
@@ -248,10 +255,7 @@ TEST_F(HungFileSystem, AHundredClicksOnAHungFileHoldAFewThreadsAndOtherMountsGoO
         [&] { return files->waiting(Operation::Reading, "slow.nol") >= kThreadsPerMount; }));
     QTest::qWait(200);
     EXPECT_EQ(files->waiting(Operation::Reading, "slow.nol"), kThreadsPerMount);
-    // The file system's threads are this process's too: one for each read it
-    // holds, and one more to take the next call.
-    const int during = threadCount();
-    EXPECT_LE(during - before, 2 * kThreadsPerMount + 1);
+    EXPECT_LE(windowThreadCount() - before, kThreadsPerMount);
     EXPECT_LT(probe.longestGapMs(), kAnsweringMs) << "the window stopped answering";
 
     // Another mount reads at once, however full the hung one is.
@@ -274,9 +278,9 @@ TEST_F(HungFileSystem, AHundredClicksOnAHungFileHoldAFewThreadsAndOtherMountsGoO
     EXPECT_EQ(files->passed(Operation::Reading, "slow.nol"), kThreadsPerMount);
     EXPECT_EQ(files->passed(Operation::Reading, "last.nol"), 1);
     EXPECT_TRUE(openMessages().isEmpty());
-    // The window's threads end; the file system keeps its idle ones.
-    EXPECT_TRUE(waitUntil([&] { return threadCount() <= during - kThreadsPerMount; }))
-        << threadCount() << " threads, " << during << " while the reads hung";
+    // The window's threads end.
+    EXPECT_TRUE(waitUntil([&] { return windowThreadCount() <= before; }))
+        << windowThreadCount() << " threads of the window, " << before << " before the clicks";
 }
 
 TEST_F(HungFileSystem, AListingThatHangsLeavesTheWindowAnsweringAndTheListsFillWhenItComes)
