@@ -27,6 +27,7 @@ void FolderList::read(const std::string &target, ListRequest why)
 {
     requested = target;
     request = why;
+    opening = true;
     feeder->cancel();
     scan->start(target, select, pattern);
     showReading();
@@ -53,6 +54,7 @@ void FolderList::showReading()
 
 void FolderList::opened(bool ok)
 {
+    opening = false;
     if (!ok) {
         problem = scan->failure();
         showReading();

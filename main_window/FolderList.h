@@ -33,6 +33,7 @@ public:
     // Why the last request or reading failed.
     const lumetta::Failure &failure() const { return problem; }
     bool isFilling() const override;
+    bool isOpening() const override { return opening; }
     void relist(const std::string &name) override;
     // Something else of the list is under way (a load of one of its names):
     // shown by the same wait cursor.
@@ -77,5 +78,6 @@ private:
     lumetta::Failure problem;
     // The name to mark once the path has been read again.
     std::optional<std::string> mark;
+    bool opening = false;
     bool waiting = false;
 };

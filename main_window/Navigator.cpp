@@ -128,7 +128,9 @@ void Navigator::logoRefused(const std::string &folder, const std::string &name,
 {
     // A name that is still there keeps the list as it is, so the keys go on
     // from it; one that has gone leaves the list, or its folder the lists.
-    if (lumetta::isGone(failure) && !settling && file1.path() == folder)
+    // Once the lists are on their way elsewhere, the user has moved on.
+    if (lumetta::isGone(failure) && !settling && !dir1.isOpening() && !file1.isOpening() &&
+        dir1.path() == folder && file1.path() == folder)
         file1.relist(name);
 }
 

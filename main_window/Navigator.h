@@ -46,7 +46,8 @@ public:
     void readFailed(const lumetta::Failure &failure);
     // A list holds all of its directory.
     void listFilled();
-    // A load of File1's name in folder failed, and has been told.
+    // A load of File1's name in folder failed, and has been told; it may
+    // come after the lists have moved on.
     void logoRefused(const std::string &folder, const std::string &name,
                      const lumetta::Failure &failure);
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using lumetta::rgb;
@@ -318,6 +319,26 @@ TEST(FileListAlone, ADirectoryThatCannotBeReadLeavesTheListAsItWas)
     EXPECT_EQ(lumetta::failureReason(list.failure()), "la cartella non esiste più");
     EXPECT_EQ(list.path(), dir.native());
     EXPECT_EQ(shownFiles(&list), QStringList{"a.nol"});
+}
+
+TEST(FileListAlone, IsOpeningFromARequestUntilItsDirectoryHasOpenedOrBeenRefused)
+{
+    TempDirectory dir;
+    FileList list;
+    std::vector<bool> openingWhenAnswered;
+    QObject::connect(&list, &FileList::pathChanged,
+                     [&] { openingWhenAnswered.push_back(list.isOpening()); });
+    QObject::connect(&list, &FileList::openFailed,
+                     [&] { openingWhenAnswered.push_back(list.isOpening()); });
+    for (const std::string &folder : {dir.native(), (dir.path() / "gone").string()}) {
+        SCOPED_TRACE(folder);
+        openingWhenAnswered.clear();
+        list.setPath(folder);
+        EXPECT_TRUE(list.isOpening());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list.isFilling(); }));
+        EXPECT_EQ(openingWhenAnswered, std::vector<bool>{false});
+        EXPECT_FALSE(list.isOpening());
+    }
 }
 
 TEST_F(FileBrowserTest, FromTheKeyboardAloneTheFirstDownSelectsTheFirstName)

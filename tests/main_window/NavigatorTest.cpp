@@ -49,6 +49,7 @@ public:
 
     const std::string &path() const override { return shown; }
     bool isFilling() const override { return waiting.has_value(); }
+    bool isOpening() const override { return waiting.has_value(); }
     void setPath(const std::string &directory, ListRequest request) override
     {
         waiting = Request{directory, request};
@@ -82,9 +83,13 @@ struct Step
         // A load of this name of File1 found it gone, or unreadable.
         LogoGone,
         LogoUnreadable,
+        // A load of this path, started in its folder, found it gone.
+        LogoGoneFrom,
         // The folder goes, for both lists, or for Dir1.
         Remove,
         RemoveForDir1,
+        // The folder still opens, and its reading fails from now on.
+        Break,
     } kind;
     std::string path = {};
 };
@@ -112,6 +117,14 @@ Step openFile(std::string path)
 Step removeFolder(std::string path)
 {
     return {Step::Remove, std::move(path)};
+}
+Step breakFolder(std::string path)
+{
+    return {Step::Break, std::move(path)};
+}
+Step logoGoneFrom(std::string path)
+{
+    return {Step::LogoGoneFrom, std::move(path)};
 }
 
 // What the user is told: the action and the path that failed.
@@ -240,11 +253,19 @@ protected:
         case Step::LogoUnreadable:
             navigator.logoRefused(lists[1].shown, step.path, logoFailure);
             break;
+        case Step::LogoGoneFrom:
+            navigator.logoRefused(lumetta::parentPath(step.path),
+                                  std::string(lumetta::lastName(step.path)),
+                                  {FailureKind::NotFound, Subject::File, ENOENT, step.path});
+            break;
         case Step::Remove:
             folders[step.path] = Access::Neither;
             break;
         case Step::RemoveForDir1:
             folders[step.path] = Access::File1Only;
+            break;
+        case Step::Break:
+            folders[step.path] = Access::BreaksWhileRead;
             break;
         }
     }
@@ -370,6 +391,31 @@ INSTANTIATE_TEST_SUITE_P(
               {rest, userOpens("/r/a"), rest, userOpens("/r/a/broken")},
               "/r/a",
               {{ReadFolder, "/r/a/broken"}}},
+        // The last folder shown in full breaks when it is read again: the
+        // lists go to its parent, or stay where they are at the root.
+        Order{"TheLastFolderShownBreaksWhenFile1ReadsItAgain",
+              "/r/a",
+              {rest, breakFolder("/r/a"), {Step::LogoGone, "x.nol"}},
+              "/r",
+              {{ReadFolder, "/r/a"}},
+              {},
+              {},
+              {"x.nol"}},
+        Order{"TheLastFolderShownBreaksWhenOpenedAgain",
+              "/r/a",
+              {rest, breakFolder("/r/a"), openFolder("/r/a")},
+              "/r",
+              {{ReadFolder, "/r/a"}}},
+        Order{"TheLastFolderShownBreaksWhenAFileInItIsOpened",
+              "/r/a",
+              {rest, breakFolder("/r/a"), openFile("/r/a/x.nol")},
+              "/r",
+              {{ReadFolder, "/r/a"}}},
+        Order{"TheRootBreaksWhenOpenedAgain",
+              "/",
+              {rest, breakFolder("/"), openFolder("/")},
+              "/",
+              {{ReadFolder, "/"}}},
         // A logo's load told its failure itself.
         Order{"LogoGone", "/r", {rest, {Step::LogoGone, "x.nol"}}, "/r", {}, {}, {}, {"x.nol"}},
         Order{"LogoGoneWithItsFolder",
@@ -381,6 +427,24 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               {"x.nol"}},
         Order{"LogoUnreadableKeepsTheList", "/r", {rest, {Step::LogoUnreadable, "x.nol"}}, "/r"},
+        // A load's answer that comes once the user has opened another folder
+        // changes nothing: however far the lists have got there.
+        Order{"LogoGoneAfterTheUserOpenedAnotherFolder",
+              "/r/a",
+              {rest, userOpens("/r/b"), rest, logoGoneFrom("/r/a/x.nol")},
+              "/r/b"},
+        Order{"LogoGoneWhileDir1OpensAnotherFolder",
+              "/r/a",
+              {rest, userOpens("/r/b"), logoGoneFrom("/r/a/x.nol")},
+              "/r/b"},
+        Order{"LogoGoneWhileFile1FollowsDir1ToAnotherFolder",
+              "/r/a",
+              {rest, userOpens("/r/b"), dir1, logoGoneFrom("/r/a/x.nol")},
+              "/r/b"},
+        Order{"LogoGoneWhileAFolderOpenedByItsPathIsReached",
+              "/r/a",
+              {rest, openFolder("/r/b"), logoGoneFrom("/r/a/x.nol")},
+              "/r/b"},
         // A file opened by its path.
         Order{"FileOpened", "/r", {rest, openFile("/r/a/x.nol")}, "/r/a", {}, "/r/a|x.nol"},
         Order{"FileOpenedInTheFolderShown",
