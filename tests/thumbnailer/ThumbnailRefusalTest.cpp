@@ -1,3 +1,4 @@
+#include "Confinement.h"
 #include "DecodedPng.h"
 #include "LogoText.h"
 #include "TempDirectory.h"
@@ -8,6 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <vector>
@@ -35,6 +39,19 @@ struct RefusedCase
 
 // What the viewer would draw nothing of: no cell of it holds "0" or "1".
 constexpr const char *kNoLogo = "nessuna cella del logo vale \"0\" o \"1\"";
+
+// Every refusal is tried where the new file can have no name until it is
+// linked in place, and where it has a temporary one, as on the file systems
+// that lack O_TMPFILE: that name must go with the refusal.
+struct Mode
+{
+    const char *what;
+    Confinement confinement;
+};
+const Mode kModes[] = {
+    {"with O_TMPFILE", {}},
+    {"without O_TMPFILE", {.noTmpfile = true}},
+};
 
 class ThumbnailRefusal : public ::testing::Test
 {
@@ -117,17 +134,20 @@ TEST_F(ThumbnailRefusal, AFileTheViewerRefusesGivesItsSentenceAndNoPng)
          "31m\xE2\x80\xAEgnp.nol",
          "il file non esiste", "\\x9B31m\\u202Egnp.nol"},
     };
-    for (const RefusedCase &c : cases) {
-        const std::string input = (dir.path() / c.name).string();
-        const std::string shown = dir.native() + "/" + (c.shown.empty() ? c.name : c.shown);
-        const ThumbnailerRun run =
-            ThumbnailerRun::of(capture, {"-s", "256", input, (output / "out.png").string()});
-        EXPECT_EQ(run.exitCode, 1) << c.name;
-        // In the viewer's own sentence, on one line.
-        EXPECT_EQ(run.err, "Impossibile leggere il logo \"" + shown + "\": " + c.reason + ".\n");
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(namesIn(output).empty()) << c.name;
-    }
+    for (const Mode &mode : kModes)
+        for (const RefusedCase &c : cases) {
+            SCOPED_TRACE(mode.what);
+            const std::string input = (dir.path() / c.name).string();
+            const std::string shown = dir.native() + "/" + (c.shown.empty() ? c.name : c.shown);
+            const ThumbnailerRun run = ThumbnailerRun::of(
+                capture, {"-s", "256", input, (output / "out.png").string()}, &mode.confinement);
+            EXPECT_EQ(run.exitCode, 1) << c.name;
+            // In the viewer's own sentence, on one line.
+            EXPECT_EQ(run.err,
+                      "Impossibile leggere il logo \"" + shown + "\": " + c.reason + ".\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_TRUE(namesIn(output).empty()) << c.name;
+        }
 }
 
 TEST_F(ThumbnailRefusal, APngThatCannotBePutInPlaceLeavesNothingBehind)
@@ -146,14 +166,17 @@ TEST_F(ThumbnailRefusal, APngThatCannotBePutInPlaceLeavesNothingBehind)
          "Impossibile scrivere l'immagine \"" + (output / "gone" / "out.png").string() +
              "\": la cartella \"" + (output / "gone").string() + "\" non esiste.\n"},
     };
-    for (const auto &c : cases) {
-        const ThumbnailerRun run = ThumbnailerRun::of(capture, {"-s", "256", logo, c.output});
-        EXPECT_EQ(run.exitCode, 1) << c.output;
-        EXPECT_EQ(run.err, c.line);
-        // The PNG was written whole beside it before the rename failed.
-        EXPECT_EQ(namesIn(output), std::vector<std::string>{"taken.png"});
-        EXPECT_TRUE(namesIn(output / "taken.png").empty());
-    }
+    for (const Mode &mode : kModes)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(mode.what);
+            const ThumbnailerRun run =
+                ThumbnailerRun::of(capture, {"-s", "256", logo, c.output}, &mode.confinement);
+            EXPECT_EQ(run.exitCode, 1) << c.output;
+            EXPECT_EQ(run.err, c.line);
+            // The PNG was written whole beside it before the rename failed.
+            EXPECT_EQ(namesIn(output), std::vector<std::string>{"taken.png"});
+            EXPECT_TRUE(namesIn(output / "taken.png").empty());
+        }
 }
 
 TEST_F(ThumbnailRefusal, AnOutputThatIsNoPictureIsKeptAndEachRefusalGivesItsTrueReason)
@@ -199,28 +222,77 @@ TEST_F(ThumbnailRefusal, AnOutputThatIsNoPictureIsKeptAndEachRefusalGivesItsTrue
          "la cartella \"" + output.string() + "/g\\x1B]0;x\\x07\" non esiste",
          output.string() + "/g\\x1B]0;x\\x07/out.png"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        for (const fs::directory_entry &entry : fs::directory_iterator(output))
-            fs::remove(entry.path());
-        fs::remove(dir.path() / "fifo");
-        if (!c.make()) {
-            ADD_FAILURE() << "could not be made: " << std::strerror(errno);
-            continue;
+    for (const Mode &mode : kModes)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(mode.what);
+            for (const fs::directory_entry &entry : fs::directory_iterator(output))
+                fs::remove(entry.path());
+            fs::remove(dir.path() / "fifo");
+            if (!c.make()) {
+                ADD_FAILURE() << "could not be made: " << std::strerror(errno);
+                continue;
+            }
+            std::error_code ignored;
+            const fs::file_type before = fs::symlink_status(c.png, ignored).type();
+            const ThumbnailerRun run =
+                ThumbnailerRun::of(capture, {"-s", "256", logo, c.png}, &mode.confinement);
+            EXPECT_EQ(run.exitCode, 1);
+            const std::string shown = c.shown.empty() ? c.png.string() : c.shown;
+            EXPECT_EQ(run.err,
+                      "Impossibile scrivere l'immagine \"" + shown + "\": " + c.reason + ".\n");
+            EXPECT_EQ(fs::symlink_status(c.png, ignored).type(), before) << "replaced";
+            EXPECT_EQ(ThumbnailerRun::contents(logo), logoBytes) << "the logo was changed";
+            for (const fs::directory_entry &entry : fs::directory_iterator(output))
+                EXPECT_EQ(entry.path().filename().string().rfind(".lumetta", 0), std::string::npos)
+                    << "left " << entry.path();
         }
-        std::error_code ignored;
-        const fs::file_type before = fs::symlink_status(c.png, ignored).type();
-        const ThumbnailerRun run = ThumbnailerRun::of(capture, {"-s", "256", logo, c.png});
-        EXPECT_EQ(run.exitCode, 1);
-        const std::string shown = c.shown.empty() ? c.png.string() : c.shown;
-        EXPECT_EQ(run.err,
-                  "Impossibile scrivere l'immagine \"" + shown + "\": " + c.reason + ".\n");
-        EXPECT_EQ(fs::symlink_status(c.png, ignored).type(), before) << "replaced";
-        EXPECT_EQ(ThumbnailerRun::contents(logo), logoBytes) << "the logo was changed";
-        for (const fs::directory_entry &entry : fs::directory_iterator(output))
-            EXPECT_EQ(entry.path().filename().string().rfind(".lumetta", 0), std::string::npos)
-                << "left " << entry.path();
-    }
+}
+
+TEST_F(ThumbnailRefusal, APngThatCannotBeWrittenWholeLeavesNothingBehind)
+{
+    // Its PNG takes two pages.
+    const std::string logo = dir.write("logo.nol", withCell(logoLine('0'), 9, 9, '1')).string();
+    const std::string png = (output / "out.png").string();
+    // The output folder on a file system of the test's own, seen by it and
+    // by the thumbnailer only.
+    const bool mounts = ::unshare(CLONE_NEWNS) == 0 &&
+                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    const struct
+    {
+        const char *what;
+        // The output folder's tmpfs, when there is one.
+        const char *options;
+        unsigned long flags;
+        std::uintmax_t largestFile;
+        std::string reason;
+    } cases[] = {
+        {"a full disk", "size=4k", 0, 0, "il disco è pieno"},
+        {"a read-only file system", "", MS_RDONLY, 0, "il file system è di sola lettura"},
+        {"a file larger than the system allows", nullptr, 0, 1000, "il file è troppo grande"},
+    };
+    for (const Mode &mode : kModes)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(mode.what);
+            if (c.options && !mounts) {
+                std::cout << c.what << ": skipped, no mount namespace can be made here\n";
+                continue;
+            }
+            if (c.options)
+                ASSERT_EQ(::mount("lumetta-output", output.c_str(), "tmpfs", c.flags, c.options), 0)
+                    << std::strerror(errno);
+            Confinement confinement = mode.confinement;
+            confinement.largestFile = c.largestFile;
+            const ThumbnailerRun run =
+                ThumbnailerRun::of(capture, {"-s", "8192", logo, png}, &confinement);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err,
+                      "Impossibile scrivere l'immagine \"" + png + "\": " + c.reason + ".\n");
+            EXPECT_EQ(namesIn(output), std::vector<std::string>{});
+            if (c.options)
+                ASSERT_EQ(::umount2(output.c_str(), 0), 0) << std::strerror(errno);
+        }
 }
 
 TEST_F(ThumbnailRefusal, AnEarlierPictureIsReplacedWholeWithANewFilesMode)
