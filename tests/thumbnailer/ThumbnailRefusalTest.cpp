@@ -279,9 +279,10 @@ TEST_F(ThumbnailRefusal, APngThatCannotBeWrittenWholeLeavesNothingBehind)
                 std::cout << c.what << ": skipped, no mount namespace can be made here\n";
                 continue;
             }
-            if (c.options)
+            if (c.options) {
                 ASSERT_EQ(::mount("lumetta-output", output.c_str(), "tmpfs", c.flags, c.options), 0)
                     << std::strerror(errno);
+            }
             Confinement confinement = mode.confinement;
             confinement.largestFile = c.largestFile;
             const ThumbnailerRun run =
@@ -290,8 +291,9 @@ TEST_F(ThumbnailRefusal, APngThatCannotBeWrittenWholeLeavesNothingBehind)
             EXPECT_EQ(run.err,
                       "Impossibile scrivere l'immagine \"" + png + "\": " + c.reason + ".\n");
             EXPECT_EQ(namesIn(output), std::vector<std::string>{});
-            if (c.options)
+            if (c.options) {
                 ASSERT_EQ(::umount2(output.c_str(), 0), 0) << std::strerror(errno);
+            }
         }
 }
 
@@ -329,7 +331,18 @@ TEST_F(ThumbnailRefusal, UsageErrorsExitWith2AndTheUsageLine)
         {"-s", "25x", logo, png},
         {"-s", "", logo, png},
         {"-s", "16385", logo, png},
+        {"-s16385", logo, png},
         {"-s", "99999999999999999999", logo, png},
+        // Near misses of a number.
+        {"-s", "+256", logo, png},
+        {"-s", " 256", logo, png},
+        {"-s", "256 ", logo, png},
+        {"-s", "0x100", logo, png},
+        {"-s", "2.5e2", logo, png},
+        // Near misses of the option.
+        {"-S", "256", logo, png},
+        {"--size", "256", logo, png},
+        {"--", "-s", "256", logo, png},
         {"-x", "-s", "256", logo, png},
     };
     for (const std::vector<std::string> &arguments : cases) {
@@ -349,17 +362,37 @@ TEST_F(ThumbnailRefusal, UsageErrorsExitWith2AndTheUsageLine)
               "lumetta-thumbnailer: opzione sconosciuta: -\\x1B[2J");
 }
 
-TEST_F(ThumbnailRefusal, HelpAndTheJoinedSizeAreNoUsageErrors)
+TEST_F(ThumbnailRefusal, HelpAndEveryFormOfTheArgumentsAreNoUsageErrors)
 {
-    const ThumbnailerRun help = ThumbnailerRun::of(capture, {"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out.rfind("Uso: lumetta-thumbnailer -s DIMENSIONE LOGO PNG\n", 0), 0u)
-        << help.out;
-    EXPECT_EQ(help.err, "");
+    for (const char *asked : {"--help", "-h"}) {
+        const ThumbnailerRun help = ThumbnailerRun::of(capture, {asked});
+        EXPECT_EQ(help.exitCode, 0) << asked;
+        EXPECT_EQ(help.out.rfind("Uso: lumetta-thumbnailer -s DIMENSIONE LOGO PNG\n", 0), 0u)
+            << help.out;
+        EXPECT_EQ(help.err, "");
+    }
 
+    // Both ends of the size, the size joined to its option or given last,
+    // and a name that starts with "-" after "--".
     const std::string logo = dir.write("logo.nol", "LEADINGXXXX1010").string();
-    const ThumbnailerRun joined =
-        ThumbnailerRun::of(capture, {"-s256", logo, (output / "out.png").string()});
-    EXPECT_EQ(joined.exitCode, 0) << joined.err;
-    EXPECT_EQ(namesIn(output), std::vector<std::string>{"out.png"});
+    dir.write("-logo.nol", "LEADINGXXXX1010");
+    const std::string png = (output / "out.png").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"-s", "1", logo, png},   {"-s", "16384", logo, png},
+        {"-s256", logo, png},     {"-s", "0256", logo, png},
+        {logo, png, "-s", "256"}, {"-s", "256", "--", "-logo.nol", png},
+    };
+    for (const std::vector<std::string> &arguments : cases) {
+        std::string shown;
+        for (const std::string &argument : arguments)
+            shown += " '" + argument + "'";
+        fs::remove(png);
+        // Where the names without a folder are.
+        const fs::path before = fs::current_path();
+        fs::current_path(dir.path());
+        const ThumbnailerRun run = ThumbnailerRun::of(capture, arguments);
+        fs::current_path(before);
+        EXPECT_EQ(run.exitCode, 0) << shown << ": " << run.err;
+        EXPECT_EQ(namesIn(output), std::vector<std::string>{"out.png"}) << shown;
+    }
 }
