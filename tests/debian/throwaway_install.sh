@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the packages with apt-get and purges them again in a throwaway
 # root: a private mount namespace where /usr, /etc and /var are overlays
-# whose changes go to WORK, so that the machine stays as it was. With the
+# whose changes go to WORK, so that the machine stays as it was. First each
+# package that reads pictures alone, by its name: it must bring what it
+# needs and read a logo. Then all of them: with the
 # desktop's own tools and none of our environment, the installed system
 # must tell the logo types, offer the viewer for them and thumbnail them
 # through the thumbnailer entry; after the purge, no file of ours and no
@@ -43,6 +45,11 @@ fail() {
     failures=$((failures + 1))
 }
 
+# apt-get as the tests run it: no prompt, its files in the throwaway root.
+apt_get() {
+    clean DEBIAN_FRONTEND=noninteractive TMPDIR="$TMPDIR" apt-get -y -o APT::Sandbox::User=root "$@"
+}
+
 # What a desktop session's programs see: the system's folders only, and a
 # home of its own, so that nothing of the caller's changes the answers.
 clean() {
@@ -82,12 +89,17 @@ caches_naming_us() {
     grep -lF "pixbufloader-nokia" "$pixbuf_cache" 2>/dev/null || true
 }
 
-# The thumbnailer entry's Exec line, run as a file manager runs it, for a
+# The thumbnailer entry that lists TYPE, as a file manager picks it.
+thumbnailer_for() {
+    grep -lE "^MimeType=(.*;)?$1;" /usr/share/thumbnailers/*.thumbnailer 2>/dev/null | head -n 1
+}
+
+# A thumbnailer entry's Exec line, run as a file manager runs it, for a
 # picture of at most SIZE pixels.
 run_thumbnailer_entry() {
-    local logo=$1 png=$2 size=$3 word exec_line
+    local entry=$1 logo=$2 png=$3 size=$4 word exec_line
     local -a words command=()
-    exec_line=$(sed -n 's/^Exec=//p' "/usr/share/thumbnailers/$id.thumbnailer")
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
     read -r -a words <<<"$exec_line"
     for word in "${words[@]}"; do
         word=${word//%s/$size}
@@ -97,6 +109,33 @@ run_thumbnailer_entry() {
         command+=("${word//%%/%}")
     done
     clean "${command[@]}"
+}
+
+# Whether the one image package installed reads faro.nol as its programs
+# find a file: the viewer's thumbnailer entry and gdk-pixbuf's loader by
+# the file's type, Qt's plug-in by its reader.
+reads_alone() {
+    local got entry
+    rm -f "$work/alone.png"
+    case $1 in
+    lumetta)
+        entry=$(thumbnailer_for "$(typeof "$work/files/faro.nol")")
+        [ -n "$entry" ] || return 1
+        run_thumbnailer_entry "$entry" "$work/files/faro.nol" "$work/alone.png" 256 >/dev/null 2>&1 || return 1
+        got=$(identify -format '%wx%h' "$work/alone.png" 2>&1) || true
+        [ "$got" = 216x42 ]
+        ;;
+    lumetta-pixbuf-loader)
+        clean gdk-pixbuf-thumbnailer -s 72 "$work/files/faro.nol" "$work/alone.png" >/dev/null 2>&1 || return 1
+        got=$(identify -format '%wx%h' "$work/alone.png" 2>&1) || true
+        [ "$got" = 72x14 ]
+        ;;
+    lumetta-qt[56]-imageformats)
+        got=$(clean "$probes/qt${1:10:1}_read_probe" "$work/files/faro.nol" 2>&1) || true
+        [ "$got" = "nol 72x14" ]
+        ;;
+    *) return 1 ;;
+    esac
 }
 
 inside() {
@@ -123,13 +162,50 @@ inside() {
         return
     fi
 
+    # Logos under their own names and under others.
+    cp "$samples/faro.nol" "$samples/lumetta.nol" "$samples/amici.ngg" "$samples/ciao.ngg" "$work/files/"
+    cp "$samples/faro.nol" "$work/files/faro.dat"
+    cp "$samples/amici.ngg" "$work/files/amici.dat"
+
+    # Each package that reads pictures, installed alone by its name from a
+    # source that holds ours only, brings what it needs with it: it reads a
+    # logo as its programs find it, by its type.
+    echo "apt-get install of each image package alone"
+    mkdir -p "$work/no-sources" "$work/repository" "$work/lists/partial"
+    cp "$debs"/*.deb "$work/repository/"
+    (cd "$work/repository" && dpkg-scanpackages --multiversion . /dev/null >Packages 2>/dev/null)
+    echo "deb [trusted=yes] file:$work/repository ./" >"$work/ours.list"
+    local -a ours=(-o Dir::Etc::SourceList="$work/ours.list" -o Dir::Etc::SourceParts="$work/no-sources"
+        -o Dir::State::Lists="$work/lists")
+    if ! apt_get "${ours[@]}" update >"$work/update.txt" 2>&1; then
+        cat "$work/update.txt" >&2
+        fail "apt-get update from the packages' own source failed"
+        return
+    fi
+    local alone ours_installed
+    for alone in lumetta lumetta-pixbuf-loader lumetta-qt6-imageformats lumetta-qt5-imageformats; do
+        if ! apt_get "${ours[@]}" install "$alone" >"$work/alone.txt" 2>&1; then
+            cat "$work/alone.txt" >&2
+            fail "apt-get install $alone failed"
+            continue
+        fi
+        ours_installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+            sed -n 's/^ii  //p' | LC_ALL=C sort | paste -sd ' ' -)
+        [ "$ours_installed" = "$(printf '%s\n' "$alone" lumetta-data | LC_ALL=C sort | paste -sd ' ' -)" ] ||
+            fail "apt-get install $alone installed: $ours_installed"
+        reads_alone "$alone" || fail "with $alone alone installed, faro.nol is not read"
+        if ! apt_get "${ours[@]}" purge "$alone" lumetta-data >"$work/alone-purge.txt" 2>&1; then
+            cat "$work/alone-purge.txt" >&2
+            fail "apt-get purge $alone lumetta-data failed"
+            return
+        fi
+    done
+
     # From the files alone: with no sources apt can download nothing, and
     # what the packages need must be on the machine already.
     echo "apt-get install"
-    mkdir -p "$work/no-sources"
-    if ! clean DEBIAN_FRONTEND=noninteractive TMPDIR="$TMPDIR" apt-get install -y \
-        -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/no-sources" \
-        -o APT::Sandbox::User=root "$debs"/*.deb >"$work/install.txt" 2>&1; then
+    if ! apt_get install -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/no-sources" \
+        "$debs"/*.deb >"$work/install.txt" 2>&1; then
         cat "$work/install.txt" >&2
         fail "apt-get install failed; a dependency missing from the machine belongs in tools/packages/"
         return
@@ -138,9 +214,6 @@ inside() {
         LC_ALL=C sort -u >"$work/installed.txt"
 
     # The types by name and, for the binary layout, by content.
-    cp "$samples/faro.nol" "$samples/lumetta.nol" "$samples/amici.ngg" "$samples/ciao.ngg" "$work/files/"
-    cp "$samples/faro.nol" "$work/files/faro.dat"
-    cp "$samples/amici.ngg" "$work/files/amici.dat"
     local file expected got
     while read -r file expected; do
         got=$(typeof "$work/files/$file")
@@ -169,7 +242,8 @@ EOF
     try=$(sed -n 's/^TryExec=//p' "/usr/share/thumbnailers/$id.thumbnailer")
     # shellcheck disable=SC2016 # expanded by the clean shell
     clean sh -c 'command -v "$1"' sh "$try" >/dev/null || fail "the thumbnailer's TryExec $try is not on PATH"
-    if run_thumbnailer_entry "$work/files/faro.nol" "$work/faro.png" 256 2>"$work/thumbnailer.txt"; then
+    if run_thumbnailer_entry "/usr/share/thumbnailers/$id.thumbnailer" "$work/files/faro.nol" \
+        "$work/faro.png" 256 2>"$work/thumbnailer.txt"; then
         got=$(identify -format '%m %wx%h' "$work/faro.png" 2>&1) || true
         [ "$got" = "PNG 216x42" ] || fail "the thumbnailer entry wrote '$got', not a PNG of 216x42"
     else
@@ -198,8 +272,7 @@ EOF
     [ "$got" = "Lumetta $version" ] || fail "the installed lumetta --version says '$got', not Lumetta $version"
 
     echo "apt-get purge"
-    if ! clean DEBIAN_FRONTEND=noninteractive TMPDIR="$TMPDIR" apt-get purge -y "${packages[@]}" \
-        >"$work/purge.txt" 2>&1; then
+    if ! apt_get purge "${packages[@]}" >"$work/purge.txt" 2>&1; then
         cat "$work/purge.txt" >&2
         fail "apt-get purge failed"
         return
