@@ -79,8 +79,10 @@ PictureParse<std::string> containerLine(const LogoContainer &container, std::str
     const std::size_t columns = std::min(size.width, static_cast<std::size_t>(kLogoColumns));
     // Row by row, as far as the bytes go: image programs decode a logo on
     // every open, and a cell at a time cost more than Qt's whole PBM read.
-    for (std::size_t r = 0; r < rows && r * size.width < cells.size(); ++r) {
-        const std::string_view row = cells.substr(r * size.width, columns);
+    // Rows as wide as the line's lie end to end in both, as one run.
+    const bool run = size.width == kLogoColumns;
+    for (std::size_t r = 0; r < (run ? 1 : rows) && r * size.width < cells.size(); ++r) {
+        const std::string_view row = cells.substr(r * size.width, run ? rows * columns : columns);
         std::transform(row.begin(), row.end(),
                        line.begin() +
                            static_cast<std::ptrdiff_t>(kLogoLeadLength + r * kLogoColumns),

@@ -75,6 +75,7 @@ for deb in "${debs[@]}"; do
     case $deb in *-dbgsym_*) continue ;; esac
     unpacked=$out/unpacked/${deb##*/}
     rm -rf "$unpacked"
+    mkdir -p "$unpacked"
     dpkg-deb -x "$deb" "$unpacked"
     while IFS= read -r elf; do
         ! readelf -d "$elf" | grep -E '\((RUNPATH|RPATH)\)' >"$out/runpath.txt" ||
