@@ -53,7 +53,7 @@ void load(benchmark::State &state)
         return;
     }
     bench::timeSideBySide(
-        state, 16, 1.15, [&] { loadAction(dir.native(), "logo.nol"); },
+        state, 16, bench::kReadTarget, [&] { loadAction(dir.native(), "logo.nol"); },
         [&] { bareRead(path.c_str()); });
 }
 
@@ -88,7 +88,7 @@ void loadHuge(benchmark::State &state)
     }
 
     bench::timeSideBySide(
-        state, 16, 1.15, [&] { loadAction(dir.native(), "huge.nol"); },
+        state, 16, bench::kReadTarget, [&] { loadAction(dir.native(), "huge.nol"); },
         [&] { bareRead(huge.c_str()); });
     bench::reportRatio(state, "peak_kib", hugePeak, smallPeak, 1.0);
 }

@@ -39,7 +39,7 @@ void readPictureOf(benchmark::State &state, const char *name)
     }
     std::vector<char> buffer(bytes.size());
     bench::timeSideBySide(
-        state, 16, 1.15,
+        state, 16, bench::kReadTarget,
         [&] {
             Result<Picture> read = readPicture(path);
             benchmark::DoNotOptimize(read);

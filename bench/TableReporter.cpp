@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -28,6 +30,23 @@ std::string systemValue(const char *file, std::string_view key, char separator)
         return value;
     }
     return {};
+}
+
+double loadAverage()
+{
+    double load = -1;
+    return ::getloadavg(&load, 1) == 1 ? load : -1;
+}
+
+// Now, as the rows name their run.
+std::string runStart()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc = {};
+    char text[32] = "unknown time";
+    if (::gmtime_r(&now, &utc))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
 }
 
 std::string printed(const char *format, double value)
@@ -104,6 +123,7 @@ bool TableReporter::ReportContext(const Context &context)
     machine = (cpu.empty() ? std::string("unknown processor") : cpu) + ", " +
               std::to_string(context.cpu_info.num_cpus) + " CPUs" +
               (system.empty() ? "" : ", " + system);
+    run = runStart();
     return ConsoleReporter::ReportContext(context);
 }
 
@@ -118,6 +138,7 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
         if (run.run_type != Run::RT_Iteration)
             continue;
         const std::size_t first = rows.size();
+        const double load = loadAverage();
         const std::string suffix = "_ours";
         for (const auto &[name, counter] : run.counters) {
             if (!endsWith(name, suffix))
@@ -128,7 +149,7 @@ void TableReporter::ReportRuns(const std::vector<Run> &runs)
             std::string figure = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 figure += "/" + run.run_name.args;
-            Row row{figure, measure, counter.value, 0, false, 0, false};
+            Row row{figure, measure, counter.value, 0, false, 0, false, load};
             if (baseline != run.counters.end()) {
                 row.baseline = baseline->second.value;
                 row.hasBaseline = true;
@@ -150,8 +171,8 @@ void TableReporter::Finalize()
 {
     ConsoleReporter::Finalize();
     std::ostream &out = GetOutputStream();
-    out << "\n| figure | ours | baseline | ratio | target | met | machine |\n"
-        << "|---|---|---|---|---|---|---|\n";
+    out << "\n| figure | ours | baseline | ratio | target | met | run | machine | load |\n"
+        << "|---|---|---|---|---|---|---|---|---|\n";
     for (const Row &row : rows) {
         std::string ratio = "-";
         std::string target = "-";
@@ -174,7 +195,8 @@ void TableReporter::Finalize()
         out << "| " << row.figure << ", " << measureName(row.measure) << " | "
             << inUnit(row.measure, row.ours) << " | "
             << (row.hasBaseline ? inUnit(row.measure, row.baseline) : "-") << " | " << ratio
-            << " | " << target << " | " << met << " | " << machine << " |\n";
+            << " | " << target << " | " << met << " | " << run << " | " << machine << " | "
+            << (row.load < 0 ? std::string("-") : printed("%.1f", row.load)) << " |\n";
     }
     if (failed)
         out << "\nSome benchmarks stopped with an error; their figures are missing.\n";

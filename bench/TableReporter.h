@@ -8,7 +8,9 @@ namespace lumetta::bench {
 
 // The console output, followed by the table of every figure beside its
 // baseline, its ratio and its target, in Markdown for the README. A figure
-// without a target is only reported.
+// without a target is only reported. Each row says which run it comes from
+// (when the run began), the machine, and the machine's load average over the
+// minute before the figure was taken, which moves every figure.
 class TableReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -29,10 +31,13 @@ private:
         bool hasBaseline;
         double target;
         bool hasTarget;
+        // The load average, -1 where the system does not tell it.
+        double load;
     };
 
     std::vector<Row> rows;
     std::string machine;
+    std::string run;
     bool failed = false;
 };
 
