@@ -189,7 +189,8 @@ inside() {
             fail "apt-get install $alone failed"
             continue
         fi
-        ours_installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+        # dpkg-query fails for the packages it has never seen.
+        ours_installed=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
             sed -n 's/^ii  //p' | LC_ALL=C sort | paste -sd ' ' -)
         [ "$ours_installed" = "$(printf '%s\n' "$alone" lumetta-data | LC_ALL=C sort | paste -sd ' ' -)" ] ||
             fail "apt-get install $alone installed: $ours_installed"
@@ -202,15 +203,27 @@ inside() {
     done
 
     # From the files alone: with no sources apt can download nothing, and
-    # what the packages need must be on the machine already.
+    # what the packages need must be on the machine already. As the README
+    # has it: each package by its file, the debug symbols left out.
     echo "apt-get install"
+    local package
+    local -a chosen=() files=()
+    for package in "${packages[@]}"; do
+        case $package in *-dbgsym) ;; *) chosen+=("$package") files+=("$debs/${package}_"*.deb) ;; esac
+    done
     if ! apt_get install -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/no-sources" \
-        "$debs"/*.deb >"$work/install.txt" 2>&1; then
+        "${files[@]}" >"$work/install.txt" 2>&1; then
         cat "$work/install.txt" >&2
         fail "apt-get install failed; a dependency missing from the machine belongs in tools/packages/"
         return
     fi
-    dpkg-query -L "${packages[@]}" | sed '\|^/\.$|d' |
+    for package in "${packages[@]}"; do
+        case $package in
+        *-dbgsym) [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)" != "ii " ] ||
+            fail "$package was installed, though not named" ;;
+        esac
+    done
+    dpkg-query -L "${chosen[@]}" | sed '\|^/\.$|d' |
         LC_ALL=C sort -u >"$work/installed.txt"
 
     # The types by name and, for the binary layout, by content.
@@ -271,13 +284,14 @@ EOF
     got=$(clean lumetta --version 2>&1) || true
     [ "$got" = "Lumetta $version" ] || fail "the installed lumetta --version says '$got', not Lumetta $version"
 
+    # As the README has it: by the pattern, which takes the debug symbols too.
     echo "apt-get purge"
-    if ! apt_get purge "${packages[@]}" >"$work/purge.txt" 2>&1; then
+    if ! apt_get purge 'lumetta*' >"$work/purge.txt" 2>&1; then
         cat "$work/purge.txt" >&2
         fail "apt-get purge failed"
         return
     fi
-    local path status package
+    local path status
     for package in "${packages[@]}"; do
         status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
         case $status in "" | "un ") ;; *) fail "after the purge dpkg has $package as '$status'" ;; esac
