@@ -275,12 +275,14 @@ TEST_F(HungFileSystem, AHundredClicksOnAHungFileHoldAFewThreadsAndOtherMountsGoO
     ASSERT_TRUE(waitUntil([&] { return !form->isBusy(); }));
     EXPECT_EQ(form->viewer().text1(), kLogoC);
     EXPECT_EQ(shownCell(*form, 3, 1), qtColour(rgb(0, 0, 0)));
-    EXPECT_EQ(files->passed(Operation::Reading, "slow.nol"), kThreadsPerMount);
-    EXPECT_EQ(files->passed(Operation::Reading, "last.nol"), 1);
     EXPECT_TRUE(openMessages().isEmpty());
-    // The window's threads end.
+    // The window's threads end, and with them every read they held has
+    // passed the gate; the older reads may still be waking when the newest
+    // logo is shown.
     EXPECT_TRUE(waitUntil([&] { return windowThreadCount() <= before; }))
         << windowThreadCount() << " threads of the window, " << before << " before the clicks";
+    EXPECT_EQ(files->passed(Operation::Reading, "slow.nol"), kThreadsPerMount);
+    EXPECT_EQ(files->passed(Operation::Reading, "last.nol"), 1);
 }
 
 TEST_F(HungFileSystem, AListingThatHangsLeavesTheWindowAnsweringAndTheListsFillWhenItComes)
