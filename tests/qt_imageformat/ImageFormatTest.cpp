@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -438,12 +439,17 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
     ASSERT_TRUE(movie.isValid());
     EXPECT_EQ(movie.frameCount(), 3);
     EXPECT_EQ(movie.loopCount(), -1);
+    // QMovie takes the time it spent reading the frame off its delay.
+    QElapsedTimer reading;
+    reading.start();
     ASSERT_TRUE(movie.jumpToFrame(1));
+    const qint64 spent = reading.elapsed();
     // A pixmap without transparent pixels comes back without alpha.
     EXPECT_EQ(
         wrongPixels(movie.currentImage().convertToFormat(QImage::Format_ARGB32), same(kSecond)),
         "");
-    EXPECT_EQ(movie.nextFrameDelay(), 250);
+    EXPECT_LE(movie.nextFrameDelay(), 250);
+    EXPECT_GE(movie.nextFrameDelay(), 250 - spent);
 }
 
 TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
