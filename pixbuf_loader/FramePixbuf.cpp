@@ -4,6 +4,9 @@
 #include "PictureFormats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,26 @@ std::string utf8OfLatin1(std::string_view bytes)
     return text;
 }
 
+// A pixel's bytes of a fixed size copy without a call.
+template <std::size_t Channels> void drawRows(GdkPixbuf *pixbuf, std::span<const CellValue> cells)
+{
+    std::array<std::array<guchar, Channels>, 3> colours{};
+    for (const CellValue value : {CellValue::None, CellValue::Clear, CellValue::Set})
+        std::copy_n(cellColour(value).begin(), Channels,
+                    colours[static_cast<std::size_t>(value)].begin());
+    guchar *pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const auto stride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(pixbuf));
+    const auto width = static_cast<std::size_t>(gdk_pixbuf_get_width(pixbuf));
+    const auto height = static_cast<std::size_t>(gdk_pixbuf_get_height(pixbuf));
+    for (std::size_t y = 0; y < height; ++y) {
+        guchar *pixel = pixels + y * stride;
+        for (const CellValue cell : cells.subspan(y * width, width)) {
+            std::memcpy(pixel, colours[static_cast<std::size_t>(cell)].data(), Channels);
+            pixel += Channels;
+        }
+    }
+}
+
 } // namespace
 
 GdkPixbuf *framePixbuf(const PictureHeader &header, bool cellsWithoutValue)
@@ -49,19 +72,10 @@ GdkPixbuf *framePixbuf(const PictureHeader &header, bool cellsWithoutValue)
 
 void drawFrame(GdkPixbuf *pixbuf, std::span<const CellValue> cells)
 {
-    guchar *pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const auto stride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(pixbuf));
-    const auto channels = static_cast<std::size_t>(gdk_pixbuf_get_n_channels(pixbuf));
-    const auto width = static_cast<std::size_t>(gdk_pixbuf_get_width(pixbuf));
-    const auto height = static_cast<std::size_t>(gdk_pixbuf_get_height(pixbuf));
-    for (std::size_t y = 0; y < height; ++y) {
-        guchar *pixel = pixels + y * stride;
-        for (const CellValue cell : cells.subspan(y * width, width)) {
-            const Rgba colour = cellColour(cell);
-            std::copy_n(colour.begin(), channels, pixel);
-            pixel += channels;
-        }
-    }
+    if (gdk_pixbuf_get_has_alpha(pixbuf))
+        drawRows<4>(pixbuf, cells);
+    else
+        drawRows<3>(pixbuf, cells);
 }
 
 } // namespace lumetta
