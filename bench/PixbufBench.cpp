@@ -64,9 +64,9 @@ void readThrough(const std::string &path)
     g_object_unref(pixbuf);
 }
 
-// A phone suite's operator logo, cells at random, and the same pixels as
-// gdk-pixbuf itself writes them in a PNG, both read back and compared; empty
-// when they are, else what went wrong.
+// The logo read through the loader and its pixels written by gdk-pixbuf
+// itself as a PNG, read back and compared; empty when they are the same,
+// else what went wrong.
 std::string writeLogoAndPng(const std::string &nol, const std::string &png)
 {
     GdkPixbuf *logo = firstRead(nol);
