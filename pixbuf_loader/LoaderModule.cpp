@@ -20,7 +20,7 @@ const lumetta::LoaderFormat &format()
 gpointer beginLoad(GdkPixbufModuleSizeFunc sizeFunc, GdkPixbufModulePreparedFunc preparedFunc,
                    GdkPixbufModuleUpdatedFunc updatedFunc, gpointer userData, GError **)
 {
-    return new PixbufLoad(format(), sizeFunc, preparedFunc, updatedFunc, userData);
+    return new PixbufLoad(format().format, sizeFunc, preparedFunc, updatedFunc, userData);
 }
 
 gboolean loadIncrement(gpointer context, const guchar *bytes, guint size, GError **error)
@@ -41,7 +41,7 @@ void noSizeChange(gint *, gint *, gpointer) {}
 // The whole file through the same steps, read no further than the picture.
 GdkPixbufAnimation *loadAnimation(FILE *file, GError **error)
 {
-    PixbufLoad load(format(), noSizeChange, nullptr, nullptr, nullptr);
+    PixbufLoad load(format().format, noSizeChange, nullptr, nullptr, nullptr);
     guchar buffer[4096];
     while (!load.settled()) {
         const std::size_t size = std::fread(buffer, 1, sizeof buffer, file);
