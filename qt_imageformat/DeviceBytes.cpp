@@ -11,8 +11,18 @@ constexpr qint64 kPiece = 64 * 1024;
 // Peeked at least: every format's header, and a whole operator logo, in one
 // peek rather than one a step.
 constexpr qint64 kPeekAhead = 1024;
+// As long as Qt's own sockets wait by default.
+constexpr int kWaitMs = 30000;
 
 } // namespace
+
+bool DeviceBytes::mayGiveMore() const
+{
+    // A random-access device gives all it has at once; a sequential one
+    // (a socket, a pipe, a decompressor) may give a few bytes a read, or
+    // none for now, without having ended.
+    return device->isSequential() && !device->atEnd() && device->waitForReadyRead(kWaitMs);
+}
 
 void DeviceBytes::fill(std::size_t count)
 {
@@ -20,11 +30,20 @@ void DeviceBytes::fill(std::size_t count)
     if (end || taken.size() >= wanted)
         return;
     if (take == Take::Peek) {
-        // A peek always starts at the device's position: take it all again.
-        // What was not asked for does not make the input whole.
-        taken = device->peek(std::max(wanted, kPeekAhead));
-        end = taken.size() < wanted;
-        return;
+        // A peek always starts at the device's position, and a sequential
+        // device's peek asks it for one more piece at most: take it all again
+        // until it holds enough or no more comes. Bytes that were not asked
+        // for do not make the input whole.
+        for (;;) {
+            const qsizetype had = taken.size();
+            taken = device->peek(std::max(wanted, kPeekAhead));
+            if (taken.size() >= wanted)
+                return;
+            if (taken.size() == had && !mayGiveMore()) {
+                end = true;
+                return;
+            }
+        }
     }
     while (taken.size() < wanted) {
         const qint64 had = taken.size();
@@ -32,8 +51,8 @@ void DeviceBytes::fill(std::size_t count)
         taken.resize(static_cast<qsizetype>(had + piece));
         const qint64 got = device->read(taken.data() + had, piece);
         taken.resize(static_cast<qsizetype>(had + std::max<qint64>(got, 0)));
-        // As Qt's own readers do, a device with nothing more to give now has ended.
-        if (got <= 0) {
+        // Nothing read is the end only once the device says so.
+        if (got <= 0 && !mayGiveMore()) {
             end = true;
             return;
         }

@@ -47,6 +47,10 @@ public:
     }
 
 private:
+    // After a read or peek that gave nothing: whether the device has more
+    // to give, waited for where it has not ended.
+    bool mayGiveMore() const;
+
     QIODevice *device;
     Take take;
     QByteArray taken;

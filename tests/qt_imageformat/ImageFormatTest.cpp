@@ -22,6 +22,7 @@
 #include <QPluginLoader>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -243,32 +244,62 @@ std::vector<Bad> badFiles()
     };
 }
 
-// A device read once from start to end, like a pipe: what Qt's reader and
-// the handler take from it is gone.
+// A device read once from start to end, like a pipe, a socket or a
+// decompressor: what Qt's reader and the handler take from it is gone. A
+// read gives at most `piece` bytes. At Pace::AtOnce the rest is there to be
+// read at once; at Pace::AfterWait, as on a socket, nothing is there (a read
+// gives 0, though the device has not ended) until waitForReadyRead brings
+// the next piece.
 class OneWayDevice : public QIODevice
 {
 public:
-    explicit OneWayDevice(const QByteArray &bytes) : bytes(bytes) { open(ReadOnly); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
+    enum class Pace
     {
-        return bytes.size() - given + QIODevice::bytesAvailable();
+        AtOnce,
+        AfterWait,
+    };
+
+    explicit OneWayDevice(const QByteArray &bytes,
+                          qint64 piece = std::numeric_limits<qint64>::max(),
+                          Pace pace = Pace::AtOnce)
+        : bytes(bytes), piece(piece), pace(pace)
+    {
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return ready() + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return given == bytes.size() && QIODevice::atEnd(); }
+    bool waitForReadyRead(int) override
+    {
+        if (pace == Pace::AtOnce || given == bytes.size())
+            return false;
+        arrived = std::min(piece, bytes.size() - given);
+        return true;
     }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 count = std::min<qint64>(maxSize, bytes.size() - given);
+        const qint64 count = std::min({maxSize, piece, ready()});
         std::copy_n(bytes.constData() + given, count, data);
         given += count;
+        if (pace == Pace::AfterWait)
+            arrived -= count;
         return count;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    qint64 ready() const { return pace == Pace::AtOnce ? bytes.size() - given : arrived; }
+
     QByteArray bytes;
+    qint64 piece;
+    Pace pace;
     qint64 given = 0;
+    qint64 arrived = 0;
 };
+
+const qint64 kPieces[] = {1, 2, 3, 4, 5, 6, 7, 11, 64};
 
 // Every plug-in of this kind that Qt can find, by its key for NLM.
 QStringList pluginsOfOurs()
@@ -407,6 +438,26 @@ TEST(ImagePlugin, CanReadTakesNoBytesAndTheHeaderAnswersBeforeAnyCell)
     EXPECT_TRUE(header.read().isNull());
 }
 
+TEST(ImagePlugin, ReadsEveryFormatFromADeviceThatGivesAFewBytesARead)
+{
+    for (const OneWayDevice::Pace pace :
+         {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
+        for (const qint64 piece : kPieces)
+            for (const Case &c : everyFormat()) {
+                SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(piece) + " bytes a read" +
+                             (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : ""));
+                const QByteArray bytes = bytesOf(c.bytes);
+                OneWayDevice named(bytes, piece, pace);
+                QImageReader byFormat(&named, c.format);
+                expectReads(byFormat, c);
+                if (c.signed_) {
+                    OneWayDevice unnamed(bytes, piece, pace);
+                    QImageReader byContent(&unnamed);
+                    expectReads(byContent, c);
+                }
+            }
+}
+
 TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
 {
     const TempDirectory dir;
@@ -444,6 +495,27 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
         wrongPixels(movie.currentImage().convertToFormat(QImage::Format_ARGB32), same(kSecond)),
         "");
     EXPECT_EQ(movie.nextFrameDelay(), 250);
+
+    // Told by content and played frame after frame from a device that gives
+    // a few bytes a read.
+    const QByteArray three = bytesOf(nlm(1, {kFace, kSecond, kThird}));
+    for (const OneWayDevice::Pace pace :
+         {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
+        for (const qint64 piece : kPieces) {
+            SCOPED_TRACE(std::to_string(piece) + " bytes a read" +
+                         (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : ""));
+            OneWayDevice device(three, piece, pace);
+            QMovie streamed(&device);
+            ASSERT_TRUE(streamed.isValid());
+            EXPECT_EQ(streamed.frameCount(), 3);
+            for (const Drawing *frame : {&kFace, &kSecond, &kThird}) {
+                ASSERT_TRUE(streamed.jumpToNextFrame());
+                EXPECT_EQ(
+                    wrongPixels(streamed.currentImage().convertToFormat(QImage::Format_ARGB32),
+                                same(*frame)),
+                    "");
+            }
+        }
 }
 
 TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
@@ -456,6 +528,16 @@ TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
         EXPECT_TRUE(image.isNull());
         EXPECT_NE(reader.error(), QImageReader::UnknownError);
         EXPECT_FALSE(reader.errorString().isEmpty());
+
+        // A device that gives a few bytes a read ends all the same.
+        for (const OneWayDevice::Pace pace :
+             {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait}) {
+            OneWayDevice device(bytesOf(bad.bytes), 3, pace);
+            QImageReader streamed(&device,
+                                  QFileInfo(QString::fromLatin1(bad.file)).suffix().toLatin1());
+            EXPECT_TRUE(streamed.read().isNull());
+            EXPECT_FALSE(streamed.errorString().isEmpty());
+        }
     }
 }
 
