@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ struct Case
     // The key Qt knows the format by, and the suffix of the file.
     const char *format;
     std::string bytes;
-    // Told by content, without a name.
-    bool signed_;
+    // Told by content, without a name: by a signature, or an over-the-air
+    // bitmap by its structure.
+    bool byContent;
     std::vector<Expected> frames;
     std::string kind = {};
     std::string networkCode = {};
@@ -183,8 +185,8 @@ std::vector<Case> everyFormat()
          "picture",
          "",
          "Auguri \xC3\xA8 festa"},
-        {"over-the-air bitmap", "otb", otb(kRagged, true), false, {same(kRagged)}},
-        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), false, {same(kRagged)}},
+        {"over-the-air bitmap", "otb", otb(kRagged, true), true, {same(kRagged)}},
+        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), true, {same(kRagged)}},
     };
 }
 
@@ -379,7 +381,7 @@ TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
     }
 }
 
-TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
+TEST(ImagePlugin, TellsByContentTheFormatsWithASignatureAndAnOverTheAirBitmap)
 {
     QImageIOPlugin *plugin = ourPlugin();
     ASSERT_NE(plugin, nullptr);
@@ -389,10 +391,10 @@ TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()),
-                  c.signed_ ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
+                  c.byContent ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
         EXPECT_EQ(buffer.pos(), 0);
         QImageReader unnamed(&buffer);
-        if (c.signed_)
+        if (c.byContent)
             expectReads(unnamed, c);
         else
             EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
@@ -409,6 +411,49 @@ TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(picture.save(&buffer, format));
         EXPECT_EQ(QImage::fromData(bytes).size(), picture.size());
+    }
+}
+
+// An over-the-air bitmap has no signature: with no name, only one whose
+// header and length fit each other to the byte is claimed.
+TEST(ImagePlugin, ClaimsNoUnnamedInputThatIsAnOverTheAirBitmapOnlyNearly)
+{
+    QImageIOPlugin *plugin = ourPlugin();
+    ASSERT_NE(plugin, nullptr);
+    // 9 x 7: 4 + 7 x 2 bytes with its rows padded, 4 + 8 without.
+    const std::string bitmap = otb(kRagged, true);
+    ASSERT_EQ(bitmap.size(), 18u);
+    const auto changed = [&bitmap](std::size_t at, char value) {
+        std::string bytes = bitmap;
+        bytes[at] = value;
+        return bytes;
+    };
+    std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a byte more", bitmap + '\0'},
+        {"a byte less", bitmap.substr(0, 17)},
+        {"between the two readings", bitmap.substr(0, 13)},
+        {"the header alone", bitmap.substr(0, 4)},
+        {"an info field of two-byte sizes", changed(0, '\x10')},
+        {"a depth of 2", changed(3, '\2')},
+        {"a width of 0", changed(1, '\0')},
+        {"a height of 0", changed(2, '\0')},
+        {"an icon file's header", std::string("\0\0\1\0\1\0\x10\x10", 8) + std::string(10, '\0')},
+    };
+    std::mt19937 generator(46);
+    for (int n = 0; n < 200; ++n) {
+        std::string bytes;
+        for (int i = 0; i < 5; ++i)
+            bytes += static_cast<char>(generator() & 0xFF);
+        inputs.emplace_back("5 random bytes, number " + std::to_string(n), bytes);
+    }
+    for (const auto &[name, input] : inputs) {
+        SCOPED_TRACE(name);
+        QByteArray bytes = bytesOf(input);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()), QImageIOPlugin::Capabilities());
+        QImageReader unnamed(&buffer);
+        EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
     }
 }
 
@@ -450,7 +495,7 @@ TEST(ImagePlugin, ReadsEveryFormatFromADeviceThatGivesAFewBytesARead)
                 OneWayDevice named(bytes, piece, pace);
                 QImageReader byFormat(&named, c.format);
                 expectReads(byFormat, c);
-                if (c.signed_) {
+                if (c.byContent) {
                     OneWayDevice unnamed(bytes, piece, pace);
                     QImageReader byContent(&unnamed);
                     expectReads(byContent, c);
