@@ -100,11 +100,18 @@ const PictureHeader *LogoImageHandler::header() const
     if (!parsed && readable(device())) {
         DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
         parsed = headerOf(peeked, named);
+        // Told at once: Qt asks canRead() of a file named as ours and never
+        // reads it where that is false. Content in no format of ours is told
+        // only by read(), as Qt then tries its other readers, which may well
+        // read it.
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&*parsed);
+            failure && failure->kind != FailureKind::Unrecognised)
+            refuse(*failure);
     }
     return parsed ? std::get_if<PictureHeader>(&*parsed) : nullptr;
 }
 
-bool LogoImageHandler::refuse(PictureFailure failure)
+bool LogoImageHandler::refuse(PictureFailure failure) const
 {
     if (!refused)
         qCWarning(lcImageFormat).noquote()

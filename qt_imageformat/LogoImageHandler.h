@@ -43,12 +43,12 @@ private:
     // Qt gives a readable device.
     const lumetta::PictureHeader *header() const;
     // Qt gives a handler no way to say why: the reason goes to the log, once.
-    bool refuse(lumetta::PictureFailure failure);
+    bool refuse(lumetta::PictureFailure failure) const;
 
     const std::optional<lumetta::PictureFormat> named;
     // The header, or why there is none.
     mutable std::optional<lumetta::PictureParse<lumetta::PictureHeader>> parsed;
-    bool refused = false;
+    mutable bool refused = false;
     // Read at the first frame: every frame's bytes.
     std::optional<DeviceBytes> input;
     std::vector<lumetta::CellValue> cells;

@@ -25,6 +25,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -217,6 +218,8 @@ struct Bad
     const char *name;
     const char *file;
     std::string bytes;
+    // The reason the plug-in logs, in the viewer's words.
+    const char *reason;
 };
 
 std::vector<Bad> badFiles()
@@ -230,19 +233,27 @@ std::vector<Bad> badFiles()
     const std::string huge = std::string("NLM ") + byte(1) + byte(1) + byte(255) + byte(255) +
                              byte(255) + byte(1) + std::string(100, '\xFF');
     return {
-        {"empty", "empty.nol", ""},
-        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9)},
-        {"caller-group logo of width 0", "zero.ngg", zeroWidth},
-        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n"},
-        {"animation, last frame cut", "short.nlm", shortFrames},
-        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge},
-        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace})},
-        {"picture message, text cut", "cut.npm", cutMessage},
+        {"empty", "empty.nol", "", "il file è vuoto"},
+        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9),
+         "l'intestazione è incompleta"},
+        {"caller-group logo of width 0", "zero.ngg", zeroWidth,
+         "il logo ha larghezza o altezza zero"},
+        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n",
+         "nessuna cella del logo vale \"0\" o \"1\""},
+        {"animation, last frame cut", "short.nlm", shortFrames,
+         "il file è più corto dell'immagine che dichiara"},
+        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge,
+         "il file è più corto dell'immagine che dichiara"},
+        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace}),
+         "l'intestazione contiene valori non validi"},
+        {"picture message, text cut", "cut.npm", cutMessage, "l'intestazione è incompleta"},
         {"IFF file without the picture chunk", "nothing.nsl",
-         "FORM" + bigEndian16(9) + chunk("VERS", "1.0")},
+         "FORM" + bigEndian16(9) + chunk("VERS", "1.0"), "manca il blocco NSLD con l'immagine"},
         {"over-the-air bitmap of depth 2", "deep.otb",
-         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows()},
-        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8)},
+         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows(),
+         "l'intestazione contiene valori non validi"},
+        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8),
+         "il file è più corto dell'immagine che dichiara"},
     };
 }
 
@@ -302,6 +313,40 @@ private:
 };
 
 const qint64 kPieces[] = {1, 2, 3, 4, 5, 6, 7, 11, 64};
+
+// What Qt's log receives while this lives, a line a message: its category,
+// its type, and its text.
+class LogLines
+{
+public:
+    LogLines() : previous(qInstallMessageHandler(&LogLines::record)) { current = this; }
+    ~LogLines()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        const char *kind = type == QtWarningMsg ? "warning" : "not a warning";
+        current->lines.push_back(std::string(context.category ? context.category : "") + " " +
+                                 kind + ": " + text.toStdString());
+    }
+
+    static inline LogLines *current = nullptr;
+    QtMessageHandler previous;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> pluginWarning(const char *reason)
+{
+    return {std::string("lumetta.imageformat warning: ") + reason};
+}
 
 // Every plug-in of this kind that Qt can find, by its key for NLM.
 QStringList pluginsOfOurs()
@@ -367,6 +412,7 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
 TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
 {
     const TempDirectory dir;
+    LogLines log;
     for (const Case &c : everyFormat()) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.write(std::string("picture.") + c.format, c.bytes).string();
@@ -378,6 +424,8 @@ TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
         buffer.open(QIODevice::ReadOnly);
         QImageReader named(&buffer, c.format);
         expectReads(named, c);
+        EXPECT_EQ(log.take(), std::vector<std::string>())
+            << "a picture read, or none past the last";
     }
 }
 
@@ -566,6 +614,7 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
 TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
 {
     const TempDirectory dir;
+    LogLines log;
     for (const Bad &bad : badFiles()) {
         SCOPED_TRACE(bad.name);
         QImageReader reader(QString::fromStdString(dir.write(bad.file, bad.bytes).string()));
@@ -573,6 +622,9 @@ TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
         EXPECT_TRUE(image.isNull());
         EXPECT_NE(reader.error(), QImageReader::UnknownError);
         EXPECT_FALSE(reader.errorString().isEmpty());
+        // Qt's error says only that the data could not be read: the log says
+        // why, once for the canRead() and read() Qt asks.
+        EXPECT_EQ(log.take(), pluginWarning(bad.reason));
 
         // A device that gives a few bytes a read ends all the same.
         for (const OneWayDevice::Pace pace :
@@ -582,8 +634,24 @@ TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
                                   QFileInfo(QString::fromLatin1(bad.file)).suffix().toLatin1());
             EXPECT_TRUE(streamed.read().isNull());
             EXPECT_FALSE(streamed.errorString().isEmpty());
+            EXPECT_TRUE(streamed.read().isNull());
+            EXPECT_EQ(log.take(), pluginWarning(bad.reason));
         }
     }
+
+    // Content in no format of ours is said to be so only where the reader
+    // has no other to try: named as a logo, a PNG file is still Qt's to read.
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = QString::fromStdString((dir.path() / "photo.nlm").string());
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    EXPECT_EQ(QImageReader(png).read().size(), picture.size());
+    EXPECT_EQ(log.take(), std::vector<std::string>());
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QImageReader asLogo(&file, "nlm");
+    EXPECT_TRUE(asLogo.read().isNull());
+    EXPECT_EQ(log.take(), pluginWarning("il contenuto non è in nessun formato di logo conosciuto"));
 }
 
 TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)
