@@ -186,6 +186,16 @@ std::vector<Case> everyFormat()
          "picture",
          "",
          "Auguri \xC3\xA8 festa"},
+        // ISO 8859-1 is a character a byte: what UTF-8 writes as one
+        // character is two.
+        {"picture message, text as UTF-8",
+         "npm",
+         npm("Caff\xC3\xA8", kRagged),
+         true,
+         {same(kRagged)},
+         "picture",
+         "",
+         "Caff\xC3\x83\xC2\xA8"},
         {"over-the-air bitmap", "otb", otb(kRagged, true), true, {same(kRagged)}},
         {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), true, {same(kRagged)}},
     };
