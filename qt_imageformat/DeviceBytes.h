@@ -10,7 +10,9 @@
 class QIODevice;
 
 // The leading bytes of a device, taken only as far as the core's reading
-// steps ask for them: peeked, which leaves the device as it was, or read.
+// steps ask for them: peeked, which leaves the device as it was, or read. A
+// sequential device has ended only once it gives nothing, says it is at its
+// end or, where it is not, gives nothing after a wait.
 class DeviceBytes
 {
 public:

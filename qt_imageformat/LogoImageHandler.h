@@ -11,7 +11,8 @@
 
 // Reads a picture of any format the core knows from the handler's device,
 // one frame at a time: one pixel a cell, coloured as cellColour says (cells
-// without a value are transparent), indexed: a byte a pixel.
+// without a value are transparent), indexed: a byte a pixel. Why a file is
+// refused goes to the log, category lumetta.imageformat.
 class LogoImageHandler : public QImageIOHandler
 {
 public:
@@ -19,9 +20,8 @@ public:
     explicit LogoImageHandler(std::optional<lumetta::PictureFormat> named) : named(named) {}
 
     // The format the device's content tells, without taking its bytes, for a
-    // device Qt names no format for; files of the formats without a
-    // signature are claimed only by name (but an over-the-air bitmap by its
-    // structure).
+    // device Qt names no format for: a signature, or an over-the-air bitmap
+    // by its structure. Text-layout logos are claimed only by name.
     static std::optional<lumetta::PictureFormat> formatByContent(QIODevice *device);
 
     bool canRead() const override;
