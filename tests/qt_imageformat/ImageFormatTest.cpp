@@ -294,11 +294,17 @@ public:
     bool atEnd() const override { return given == bytes.size() && QIODevice::atEnd(); }
     bool waitForReadyRead(int) override
     {
+        // A socket at rest would block here for as long as it is let.
+        if (given == bytes.size())
+            ++waitsInVain;
         if (pace == Pace::AtOnce || given == bytes.size())
             return false;
         arrived = std::min(piece, bytes.size() - given);
         return true;
     }
+
+    // Waits for more once all was given and atEnd() said so.
+    int waitsInVain = 0;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -543,22 +549,35 @@ TEST(ImagePlugin, CanReadTakesNoBytesAndTheHeaderAnswersBeforeAnyCell)
 
 TEST(ImagePlugin, ReadsEveryFormatFromADeviceThatGivesAFewBytesARead)
 {
-    for (const OneWayDevice::Pace pace :
-         {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
-        for (const qint64 piece : kPieces)
-            for (const Case &c : everyFormat()) {
-                SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(piece) + " bytes a read" +
-                             (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : ""));
-                const QByteArray bytes = bytesOf(c.bytes);
-                OneWayDevice named(bytes, piece, pace);
-                QImageReader byFormat(&named, c.format);
-                expectReads(byFormat, c);
-                if (c.byContent) {
-                    OneWayDevice unnamed(bytes, piece, pace);
-                    QImageReader byContent(&unnamed);
-                    expectReads(byContent, c);
+    for (const bool inTransaction : {false, true})
+        for (const OneWayDevice::Pace pace :
+             {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
+            for (const qint64 piece : kPieces)
+                for (const Case &c : everyFormat()) {
+                    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(piece) +
+                                 " bytes a read" +
+                                 (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : "") +
+                                 (inTransaction ? ", in the caller's transaction" : ""));
+                    const QByteArray bytes = bytesOf(c.bytes);
+                    OneWayDevice named(bytes, piece, pace);
+                    if (inTransaction)
+                        named.startTransaction();
+                    QImageReader byFormat(&named, c.format);
+                    expectReads(byFormat, c);
+                    if (!inTransaction) {
+                        EXPECT_EQ(named.waitsInVain, 0);
+                    }
+                    if (c.byContent) {
+                        OneWayDevice unnamed(bytes, piece, pace);
+                        if (inTransaction)
+                            unnamed.startTransaction();
+                        QImageReader byContent(&unnamed);
+                        expectReads(byContent, c);
+                        if (!inTransaction) {
+                            EXPECT_EQ(unnamed.waitsInVain, 0);
+                        }
+                    }
                 }
-            }
 }
 
 TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
