@@ -303,7 +303,7 @@ public:
         return true;
     }
 
-    // Waits for more once all was given and atEnd() said so.
+    // Waits for more after the last byte was given, when atEnd() says so.
     int waitsInVain = 0;
 
 protected:
