@@ -31,4 +31,12 @@ PictureParse<PictureHeader> parseOtbHeader(std::string_view bytes)
     return header;
 }
 
+bool isOtbByStructure(std::string_view whole)
+{
+    const PictureParse<PictureHeader> parsed = parseOtbHeader(whole);
+    const PictureHeader *header = std::get_if<PictureHeader>(&parsed);
+    return header && (whole.size() == header->length ||
+                      whole.size() == kHeaderLength + runBytes(header->width, header->height));
+}
+
 } // namespace lumetta

@@ -121,6 +121,27 @@ PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole)
     return PictureFailure{FailureKind::Unrecognised};
 }
 
+PictureParse<PictureFormat> recogniseUnnamedPicture(std::string_view bytes, bool whole)
+{
+    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
+    const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
+    // Only a leading 00 could begin a bitmap: any other input is settled
+    // without another byte.
+    if (!failure || failure->kind != FailureKind::Unrecognised || bytes.empty() || bytes[0] != 0)
+        return recognised;
+    const PictureParse<PictureHeader> parsed = parseOtbHeader(bytes);
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
+        return settled<PictureFormat>(MoreBytes{more->count, FailureKind::Unrecognised}, whole);
+    const PictureHeader *header = std::get_if<PictureHeader>(&parsed);
+    if (!header || bytes.size() > header->length)
+        return PictureFailure{FailureKind::Unrecognised};
+    if (whole)
+        return isOtbByStructure(bytes) ? PictureParse<PictureFormat>(PictureFormat::Otb)
+                                       : PictureFailure{FailureKind::Unrecognised};
+    // The padded reading is the longer: a byte past it rules both out.
+    return MoreBytes{header->length + 1, FailureKind::Unrecognised};
+}
+
 PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
                                               PictureFormat format)
 {

@@ -25,7 +25,9 @@
 //      the text layout and OTB files have none: for them it gives
 //      Unrecognised, and the caller names the format, by the file's suffix
 //      (formatOfName, PictureFormats.h) or its MIME type; a program that cannot must not claim
-//      the file.
+//      the file. Input that comes with no name at all (a buffer, a stream)
+//      may take recogniseUnnamedPicture instead, which also tells an OTB by
+//      its structure.
 //   2. readPictureHeader: format, kind, size, frame count, network code,
 //      text, and `length`, the leading bytes the whole picture needs (read no
 //      more than that). Given as soon as the header is in; with `whole`,
@@ -47,6 +49,12 @@ namespace lumetta {
 // IFF file is not one). Before the end, MoreBytes while the bytes could still
 // become a signature.
 PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
+
+// recognisePicture, and where no signature tells, an over-the-air bitmap by
+// its structure (isOtbByStructure, OtbReader.h). That takes the whole input:
+// before the end, MoreBytes up to one byte past the longest bitmap its
+// header allows, for input that starts as one.
+PictureParse<PictureFormat> recogniseUnnamedPicture(std::string_view bytes, bool whole);
 
 // format: as recognised or named. A NOL or NGG without a container is in the
 // text layout; any other format without its signature is Unrecognised.

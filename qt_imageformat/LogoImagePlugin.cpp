@@ -8,7 +8,7 @@ QImageIOPlugin::Capabilities LogoImagePlugin::capabilities(QIODevice *device,
 {
     if (!format.isEmpty())
         return formatOfKey(format) ? CanRead : Capabilities();
-    return LogoImageHandler::signedFormat(device) ? CanRead : Capabilities();
+    return LogoImageHandler::formatByContent(device) ? CanRead : Capabilities();
 }
 
 QImageIOHandler *LogoImagePlugin::create(QIODevice *device, const QByteArray &format) const

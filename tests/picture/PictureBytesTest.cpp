@@ -378,3 +378,37 @@ TEST(PictureBytes, DeclaredSizesLargerThanTheBytesAreRefusedBeforeAnyCellOnceThe
             << "cells written for a picture that is not there";
     }
 }
+
+// With no name at all, an over-the-air bitmap is told by its structure,
+// which only the whole input shows: before the end, more bytes up to one past
+// its padded reading, and never the format.
+TEST(PictureBytes, WithNoNameAnOverTheAirBitmapIsToldByItsWholeLengthAlone)
+{
+    // 9 x 7: 4 + 7 x 2 = 18 bytes with its rows padded, 4 + 8 = 12 as a run.
+    const std::string input = otb(Drawing::random(9, 7, 47), true) + '\0';
+    ASSERT_EQ(input.size(), 19u);
+    const auto format = [](PictureFormat f) { return "format " + std::to_string(int(f)); };
+    const std::string none = "failure " + std::to_string(int(FailureKind::Unrecognised));
+    for (std::size_t size = 0; size <= input.size(); ++size) {
+        SCOPED_TRACE(std::to_string(size) + " bytes");
+        const std::string_view bytes = std::string_view(input).substr(0, size);
+        const std::string cut = size == 0   ? "more bytes: 1"
+                                : size < 4  ? "more bytes: 4"
+                                : size < 19 ? "more bytes: 19"
+                                            : none;
+        const std::string whole = size == 0 ? "failure " + std::to_string(int(FailureKind::Empty))
+                                  : size == 12 || size == 18 ? format(PictureFormat::Otb)
+                                                             : none;
+        for (const bool ended : {false, true}) {
+            const auto recognised = lumetta::recogniseUnnamedPicture(bytes, ended);
+            const PictureFormat *told = std::get_if<PictureFormat>(&recognised);
+            EXPECT_EQ(told ? format(*told) : whatIs(recognised), ended ? whole : cut);
+        }
+    }
+    // Signatures are told as before, and nothing else waits for more.
+    const auto signed_ = lumetta::recogniseUnnamedPicture("NLM ", false);
+    ASSERT_TRUE(std::holds_alternative<PictureFormat>(signed_));
+    EXPECT_EQ(std::get<PictureFormat>(signed_), PictureFormat::Nlm);
+    EXPECT_EQ(whatIs(lumetta::recogniseUnnamedPicture(std::string("\1\x09\x07\1", 4), false)),
+              none);
+}
