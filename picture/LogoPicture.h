@@ -17,7 +17,7 @@ namespace lumetta {
 // format: what the name says, NOL or NGG; a container's signature wins.
 PictureParse<PictureHeader> logoHeader(std::string_view bytes, PictureFormat format);
 
-// The logo line of the leading bytes, as readLogoLine makes it of a file's.
+// The logo line of the leading bytes, as the viewer draws it.
 // Before the input ends, MoreBytes while the line may go on or a container's
 // shown cells are not all in.
 PictureParse<std::string> logoLineOf(std::string_view bytes, bool whole);

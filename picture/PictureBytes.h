@@ -5,6 +5,7 @@
 #include "PictureParse.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,7 +33,9 @@
 //      text, and `length`, the leading bytes the whole picture needs (read no
 //      more than that). Given as soon as the header is in; with `whole`,
 //      every declared size is checked against the bytes first, so a picture
-//      the bytes do not hold is refused before anything is allocated.
+//      the bytes do not hold is refused before anything is allocated; or,
+//      for a program that reads only what it decodes, against the input's
+//      length (checkPictureLength).
 //   3. decodePictureFrame: one frame's cells, one frame at a time into room
 //      the caller gives (a logo manager file may declare 256 frames of
 //      255 x 255). Before the end, frame f needs only its own bytes.
@@ -73,6 +76,12 @@ struct CellsWritten
 PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole,
                                               const PictureHeader &header, std::size_t frame,
                                               std::span<CellValue> cells);
+
+// For a program that knows how long the input is without holding all of it
+// (a file's size): the refusal readPictureHeader would give, with `whole`,
+// once all `length` bytes were in, of the picture whose header their first
+// bytes gave; nothing when they hold it.
+std::optional<PictureFailure> checkPictureLength(const PictureHeader &header, std::uint64_t length);
 
 // The whole picture with every frame. named: the format the name gives,
 // used where no signature tells (formatOfName, PictureFormats.h).

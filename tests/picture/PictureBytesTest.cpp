@@ -412,3 +412,63 @@ TEST(PictureBytes, WithNoNameAnOverTheAirBitmapIsToldByItsWholeLengthAlone)
     EXPECT_EQ(whatIs(lumetta::recogniseUnnamedPicture(std::string("\1\x09\x07\1", 4), false)),
               none);
 }
+
+TEST(PictureBytes, AnInputsLengthAloneGivesTheRefusalOfThatManyBytes)
+{
+    // Each header as its first bytes give it; what follows is known only by
+    // the input's length, as a program that reads one frame of a file knows
+    // the file's size.
+    const Drawing d = Drawing::random(20, 10, 44);
+    const Drawing small = Drawing::random(12, 5, 45);
+    std::string threeFrames = nlm(0, {d});
+    threeFrames[6] = 2;
+    struct Row
+    {
+        const char *name;
+        std::string head;
+        PictureFormat format;
+        // Worked out from each layout's description: every length from 0
+        // up to `ok` is refused, `ok` and longer ones are whole.
+        std::size_t cellsAt, ok;
+        // A shorter length each layout allows: an over-the-air bitmap
+        // without row padding; 0 for none.
+        std::size_t alsoOk = 0;
+    };
+    const Row rows[] = {
+        // 10 + 3 frames x 3 bytes x 10 rows.
+        {"nlm of three frames", threeFrames.substr(0, 10), PictureFormat::Nlm, 10, 100},
+        // 10 + 256 frames x 32 bytes x 255 rows.
+        {"nlm of 256 frames", std::string("NLM \1\0\xFF\xFF\xFF\1", 10), PictureFormat::Nlm, 10,
+         10 + 256 * 32 * 255},
+        // 4 + 2 bytes x 5 rows padded, 4 + 60 bits unpadded.
+        {"otb", otb(small, true).substr(0, 4), PictureFormat::Otb, 4, 14, 12},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto parsed = lumetta::readPictureHeader(row.head, false, row.format);
+        ASSERT_TRUE(std::holds_alternative<PictureHeader>(parsed)) << whatIs(parsed);
+        const PictureHeader &header = std::get<PictureHeader>(parsed);
+        for (const std::size_t length : {std::size_t{0}, row.cellsAt, row.cellsAt + 1, row.alsoOk,
+                                         row.ok - 1, row.ok, row.ok + 1, std::size_t{1} << 40}) {
+            SCOPED_TRACE(length);
+            const std::optional<PictureFailure> refusal =
+                lumetta::checkPictureLength(header, length);
+            if (length >= row.ok || (row.alsoOk != 0 && length == row.alsoOk)) {
+                EXPECT_FALSE(refusal.has_value()) << int(refusal->kind);
+            } else {
+                ASSERT_TRUE(refusal.has_value());
+                EXPECT_EQ(refusal->kind,
+                          length <= row.cellsAt ? FailureKind::NoFrames : FailureKind::Truncated);
+            }
+        }
+    }
+
+    // A logo line, and a logo container cut short, are pictures at any length.
+    const Drawing full = Drawing::random(72, 14, 46);
+    for (const std::string &head : {logoText(full), logoContainer(true, full).substr(0, 20)}) {
+        const auto parsed = lumetta::readPictureHeader(head, false, PictureFormat::Nol);
+        ASSERT_TRUE(std::holds_alternative<PictureHeader>(parsed)) << whatIs(parsed);
+        for (const std::size_t length : {std::size_t{1}, std::size_t{20}, std::size_t{500}})
+            EXPECT_FALSE(lumetta::checkPictureLength(std::get<PictureHeader>(parsed), length));
+    }
+}
