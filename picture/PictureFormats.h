@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,6 +61,13 @@ struct FormatRow
     WindowUse window;
     // Whether the window's file list shows files of this suffix.
     bool listed;
+    // The largest picture a file of the format holds, as its fields give
+    // it (a start-up logo's largest screen), and its most frames.
+    int largestWidth;
+    int largestHeight;
+    std::size_t largestFrameCount;
+    // The bytes of text it holds; 0 where it holds none.
+    std::size_t largestTextLength;
 };
 
 // The words for a kind where a program shows them: gdk-pixbuf's option

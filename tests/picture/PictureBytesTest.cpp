@@ -114,6 +114,7 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
     const Drawing full = Drawing::random(72, 14, 33);
     const Drawing start = Drawing::random(84, 48, 34);
     const Drawing wide = Drawing::random(96, 65, 35);
+    const Drawing beyond255 = Drawing::random(300, 3, 36);
     const std::string vers = chunk("VERS", "1.0");
     const Case cases[] = {
         {"nlm",
@@ -161,6 +162,12 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
          PictureFormat::Otb,
          PictureKind::Unstated,
          {&ragged}},
+        {"otb, sides of two bytes",
+         otbTwoByteSides(beyond255),
+         PictureFormat::Otb,
+         PictureFormat::Otb,
+         PictureKind::Unstated,
+         {&beyond255}},
         {"nol container",
          logoContainer(true, full),
          {},
