@@ -1,13 +1,11 @@
 #include "Converter.h"
 
-#include <QCoreApplication>
-#include <vector>
+#include <QtGlobal>
 
 int main(int argc, char *argv[])
 {
-    // The arguments as given: Qt's application may take some of argv's.
-    const std::vector<const char *> arguments(argv, argv + argc);
-    // Qt's image readers find their plug-ins through the application.
-    QCoreApplication application(argc, argv);
-    return lumetta::runConvert(static_cast<int>(arguments.size()), arguments.data());
+    // Qt's decoders complain of a broken file in English ("libpng error"):
+    // the program's own line says it in the user's words.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return lumetta::runConvert(argc, argv);
 }
