@@ -3,6 +3,7 @@
 #include "LogoLine.h"
 #include "PictureBytes.h"
 #include "PictureFormats.h"
+#include "QuietStandardError.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -29,6 +30,7 @@ std::variant<SourcePicture, SourceFailure> qtPicture(std::string_view bytes,
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
+    const QuietStandardError quiet;
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return SourceFailure{Failure{FailureKind::Unrecognised, Subject::File, 0, name},
