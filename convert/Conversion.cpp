@@ -9,6 +9,7 @@
 #include "PictureFormats.h"
 #include "PngThumbnail.h"
 #include "SourcePicture.h"
+#include "WriteFailureMessage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -140,14 +141,9 @@ std::variant<StreamWriter, std::string> encoderOf(const Picture &picture,
     }
     const WriteOptions options{arguments.layout};
     auto written = writePicture(picture, format.phone, options);
-    if (const WriteFailure *failure = std::get_if<WriteFailure>(&written)) {
-        if (*failure == WriteFailure::TooManyFrames)
-            return tooManyFramesReason(formatRow(format.phone).largestFrameCount);
-        // The rest was checked with the options, and a picture read holds a
-        // text and a network code its format holds.
-        return tooLargeReason({picture.width, picture.height}, formatName(format),
-                              largestPicture(format.phone, options));
-    }
+    if (const WriteFailure *failure = std::get_if<WriteFailure>(&written))
+        return writeFailureReason(*failure, picture, format.phone, options) +
+               (*failure == WriteFailure::TooLarge ? " (--size la riduce)" : "");
     return StreamWriter(
         [bytes = std::get<std::string>(std::move(written))](std::FILE *file, int &error) {
             if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&

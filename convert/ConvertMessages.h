@@ -18,7 +18,8 @@ std::string readFailureMessage(const SourceFailure &failure);
 // INPUT was read and cannot become OUTPUT's format, for that reason.
 std::string conversionFailureMessage(const std::string &input, const std::string &reason);
 
-// Reasons for conversionFailureMessage. formatName: "NLM", "GIF".
+// Reasons for conversionFailureMessage; the phones' formats' own are
+// writeFailureReason's. formatName: "PNG", "GIF".
 std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest);
 std::string tooManyFramesReason(std::size_t largest);
 std::string missingFrameReason(std::size_t frame, std::size_t frameCount);

@@ -1,22 +1,11 @@
 #include "ImageCells.h"
 
+#include "ColourCell.h"
+
 #include <cstring>
 #include <vector>
 
 namespace lumetta {
-namespace {
-
-int luminance(QRgb pixel)
-{
-    return (299 * qRed(pixel) + 587 * qGreen(pixel) + 114 * qBlue(pixel) + 500) / 1000;
-}
-
-bool opaqueEnough(QRgb pixel)
-{
-    return qAlpha(pixel) >= 128;
-}
-
-} // namespace
 
 void imageCells(const QImage &image, const Thresholding &thresholding, std::span<CellValue> cells)
 {
@@ -29,12 +18,13 @@ void imageCells(const QImage &image, const Thresholding &thresholding, std::span
         CellValue *out =
             cells.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
-            if (!opaqueEnough(row[x])) {
+            if (!opaqueEnough(qAlpha(row[x]))) {
                 out[x] = CellValue::Clear;
                 continue;
             }
             const auto at = static_cast<std::size_t>(x) + 1;
-            const int value = luminance(row[x]) * 16 + (thresholding.dither ? here[at] : 0);
+            const int value = luminanceOf(qRed(row[x]), qGreen(row[x]), qBlue(row[x])) * 16 +
+                              (thresholding.dither ? here[at] : 0);
             const bool set = value < thresholding.threshold * 16;
             out[x] = set ? CellValue::Set : CellValue::Clear;
             if (!thresholding.dither)
