@@ -91,29 +91,11 @@ void describeFor(Picture &picture, const ConvertArguments &arguments)
 {
     if (arguments.format.type != OutputFormat::Type::Phone)
         return;
-    switch (arguments.format.phone) {
-    case PictureFormat::Nol:
-        picture.kind = PictureKind::OperatorLogo;
-        break;
-    case PictureFormat::Ngg:
-        picture.kind = PictureKind::CallerGroupLogo;
-        break;
-    case PictureFormat::Nsl:
-        picture.kind = PictureKind::StartUpLogo;
-        break;
-    case PictureFormat::Npm:
-        picture.kind = PictureKind::PictureImage;
-        break;
-    case PictureFormat::Nlm:
-        if (arguments.kind)
-            picture.kind = *arguments.kind;
-        else if (picture.kind == PictureKind::Unstated)
-            picture.kind = PictureKind::PictureImage;
-        break;
-    case PictureFormat::Otb:
-        picture.kind = PictureKind::Unstated;
-        break;
-    }
+    const PictureFormat format = arguments.format.phone;
+    if (arguments.kind)
+        picture.kind = *arguments.kind;
+    else if (format != PictureFormat::Nlm || picture.kind == PictureKind::Unstated)
+        picture.kind = writtenKind(format);
     if (arguments.networkCode)
         picture.networkCode = *arguments.networkCode;
     if (arguments.text)

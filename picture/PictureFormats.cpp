@@ -143,6 +143,37 @@ const KindWords &kindWords(PictureKind kind)
     return kKinds[0];
 }
 
+std::span<const KindWords> statedKinds()
+{
+    return std::span(kKinds).subspan(1);
+}
+
+std::optional<PictureKind> kindOfWords(std::string_view words)
+{
+    for (const KindWords &stated : statedKinds())
+        if (words == stated.optionValue || words == stated.text)
+            return stated.kind;
+    return std::nullopt;
+}
+
+PictureKind writtenKind(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Nol:
+        return PictureKind::OperatorLogo;
+    case PictureFormat::Ngg:
+        return PictureKind::CallerGroupLogo;
+    case PictureFormat::Nsl:
+        return PictureKind::StartUpLogo;
+    case PictureFormat::Nlm:
+    case PictureFormat::Npm:
+        return PictureKind::PictureImage;
+    case PictureFormat::Otb:
+        break;
+    }
+    return PictureKind::Unstated;
+}
+
 std::optional<PictureFormat> formatOfName(std::string_view name)
 {
     for (const FormatRow &row : kFormats) {

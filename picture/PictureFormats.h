@@ -85,6 +85,13 @@ std::optional<PictureFormat> formatOfKey(std::string_view key);
 
 // Empty for Unstated: an over-the-air bitmap does not say.
 const KindWords &kindWords(PictureKind kind);
+// The kinds a file can state, in the order of an NLM's kind byte.
+std::span<const KindWords> statedKinds();
+// The kind whose option value or text is these words.
+std::optional<PictureKind> kindOfWords(std::string_view words);
+// The kind a picture written in the format is: its own, or for an NLM,
+// which holds any, a picture unless it says otherwise.
+PictureKind writtenKind(PictureFormat format);
 
 // The format a file's name gives by its suffix, in any letter case.
 std::optional<PictureFormat> formatOfName(std::string_view name);

@@ -11,27 +11,6 @@
 namespace lumetta {
 namespace {
 
-const PictureKind kKinds[] = {PictureKind::OperatorLogo, PictureKind::CallerGroupLogo,
-                              PictureKind::StartUpLogo, PictureKind::PictureImage};
-
-PictureKind kindOfFormat(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Nol:
-        return PictureKind::OperatorLogo;
-    case PictureFormat::Ngg:
-        return PictureKind::CallerGroupLogo;
-    case PictureFormat::Nsl:
-        return PictureKind::StartUpLogo;
-    case PictureFormat::Nlm:
-    case PictureFormat::Npm:
-        return PictureKind::PictureImage;
-    case PictureFormat::Otb:
-        break;
-    }
-    return PictureKind::Unstated;
-}
-
 // UTF-8, as gdk-pixbuf gives option values, to ISO 8859-1.
 std::optional<std::string> latin1Of(const char *utf8)
 {
@@ -57,14 +36,10 @@ bool takeOptions(PictureFormat format, char **keys, char **values, Picture &pict
         const std::string_view key = keys[i];
         const char *value = values[i];
         if (key == "kind" && format == PictureFormat::Nlm) {
-            bool known = false;
-            for (const PictureKind kind : kKinds)
-                if (kindWords(kind).optionValue == value) {
-                    picture.kind = kind;
-                    known = true;
-                }
-            if (!known)
+            const std::optional<PictureKind> kind = kindOfWords(value);
+            if (!kind || kindWords(*kind).optionValue != value)
                 return badOption(error, "tipo sconosciuto: \"" + std::string(value) + "\"");
+            picture.kind = *kind;
         } else if (key == "network-code" && format == PictureFormat::Nol) {
             picture.networkCode = value;
         } else if (key == "text" && format == PictureFormat::Npm) {
@@ -88,7 +63,7 @@ bool pixbufBytes(PictureFormat format, GdkPixbuf *pixbuf, char **keys, char **va
 {
     const int width = gdk_pixbuf_get_width(pixbuf);
     const int height = gdk_pixbuf_get_height(pixbuf);
-    Picture picture{format, kindOfFormat(format), width, height, 1};
+    Picture picture{format, writtenKind(format), width, height, 1};
     if (!takeOptions(format, keys, values, picture, error))
         return false;
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);

@@ -16,18 +16,6 @@ using lumetta::PictureKind;
 
 namespace {
 
-const PictureKind kKinds[] = {PictureKind::OperatorLogo, PictureKind::CallerGroupLogo,
-                              PictureKind::StartUpLogo, PictureKind::PictureImage};
-
-std::optional<PictureKind> kindOfText(const QString &text)
-{
-    for (const PictureKind kind : kKinds)
-        if (text == QLatin1String(lumetta::kindWords(kind).text.data(),
-                                  static_cast<qsizetype>(lumetta::kindWords(kind).text.size())))
-            return kind;
-    return std::nullopt;
-}
-
 // Smart messaging's text is ISO 8859-1; nothing where a character is not.
 std::optional<std::string> latin1Of(const QString &text)
 {
@@ -38,24 +26,6 @@ std::optional<std::string> latin1Of(const QString &text)
         bytes += static_cast<char>(c.unicode());
     }
     return bytes;
-}
-
-PictureKind kindOfFormat(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Nol:
-        return PictureKind::OperatorLogo;
-    case PictureFormat::Ngg:
-        return PictureKind::CallerGroupLogo;
-    case PictureFormat::Nsl:
-        return PictureKind::StartUpLogo;
-    case PictureFormat::Nlm:
-    case PictureFormat::Npm:
-        return PictureKind::PictureImage;
-    case PictureFormat::Otb:
-        break;
-    }
-    return PictureKind::Unstated;
 }
 
 } // namespace
@@ -73,7 +43,7 @@ QString LogoImageWriter::describedText(const QString &key) const
 bool LogoImageWriter::write(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    lumetta::Picture picture{format, kindOfFormat(format), argb.width(), argb.height(), 1};
+    lumetta::Picture picture{format, lumetta::writtenKind(format), argb.width(), argb.height(), 1};
     picture.cells.reserve(picture.cellsPerFrame());
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
@@ -88,7 +58,7 @@ bool LogoImageWriter::write(const QImage &image)
     if (format == PictureFormat::Nlm) {
         const QString kind = subType.isEmpty() ? text("Kind") : QString::fromLatin1(subType);
         if (!kind.isEmpty()) {
-            const std::optional<PictureKind> named = kindOfText(kind);
+            const std::optional<PictureKind> named = lumetta::kindOfWords(kind.toStdString());
             if (!named) {
                 qWarning("%s", qPrintable(QStringLiteral("tipo sconosciuto: \"%1\"").arg(kind)));
                 return false;
@@ -120,9 +90,9 @@ QVariant LogoImageWriter::option(ImageOption option) const
         return subType;
     if (option == SupportedSubTypes && format == PictureFormat::Nlm) {
         QList<QByteArray> kinds;
-        for (const PictureKind kind : kKinds)
-            kinds.append(QByteArray(lumetta::kindWords(kind).text.data(),
-                                    static_cast<qsizetype>(lumetta::kindWords(kind).text.size())));
+        for (const lumetta::KindWords &stated : lumetta::statedKinds())
+            kinds.append(
+                QByteArray(stated.text.data(), static_cast<qsizetype>(stated.text.size())));
         return QVariant::fromValue(kinds);
     }
     return {};
