@@ -103,7 +103,8 @@ PictureParse<Picture> containerPicture(std::string_view bytes, bool whole)
                     static_cast<int>(size.width), static_cast<int>(size.height), 1};
     if (operatorLogo)
         picture.networkCode = networkCodeOf(bytes);
-    const std::string_view cells = bytes.substr(container.headerLength, length);
+    const std::string_view cells =
+        bytes.substr(container.headerLength, length - container.headerLength);
     picture.cells.resize(cells.size());
     std::transform(cells.begin(), cells.end(), picture.cells.begin(), cellValueOf);
     return picture;

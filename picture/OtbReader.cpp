@@ -1,6 +1,7 @@
 #include "OtbReader.h"
 
 #include "PackedCells.h"
+#include "PictureFormats.h"
 
 namespace lumetta {
 namespace {
@@ -31,6 +32,9 @@ PictureParse<PictureHeader> parseOtbHeader(std::string_view bytes)
     const auto height = static_cast<int>(sideAt(bytes, twoBytes ? 3 : 2, twoBytes));
     if (width == 0 || height == 0)
         return PictureFailure{FailureKind::ZeroSize};
+    const FormatRow &row = formatRow(PictureFormat::Otb);
+    if (width > row.largestWidth || height > row.largestHeight)
+        return PictureFailure{FailureKind::Malformed};
 
     PictureHeader header{PictureFormat::Otb, PictureKind::Unstated, width, height, 1};
     header.layout = CellLayout::PaddedRowsOrRun;

@@ -93,8 +93,11 @@ constexpr FormatRow kFormats[] = {
      0,
      WindowUse::Draws,
      false,
-     65535,
-     65535,
+     // Its sides of two bytes could say 65535: a few bytes would then
+     // declare 4 G cells. 4096 holds every picture a phone shows and then
+     // some, and no more cells than the largest logo manager file.
+     4096,
+     4096,
      1,
      0},
 };

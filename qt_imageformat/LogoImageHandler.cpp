@@ -130,6 +130,11 @@ bool LogoImageHandler::read(QImage *image)
         input.emplace(device(), DeviceBytes::Take::Read);
         input->fill(picture->length);
     }
+    // The cells take room only once the bytes are known to hold them: a few
+    // bytes may declare a picture of 65535 x 65535.
+    if (std::holds_alternative<PictureFailure>(
+            lumetta::readPictureHeader(input->bytes(), input->ended(), picture->format)))
+        return false;
     cells.resize(picture->cellsPerFrame());
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {

@@ -128,19 +128,19 @@ std::string differences(const Frames &got, const Frames &expected)
 
 // The samples, and the picture files of the fuzzing corpus under the name
 // their first byte picks, as the picture file's fuzzer reads them; not
-// those that hold no picture (an IFF file of another kind).
+// those that are there to be refused (an IFF file of another kind, a
+// bitmap of sides past what is read).
 std::vector<fs::path> corpus(const TempDirectory &dir)
 {
     const char *const suffixes[] = {".nol", ".ngg", ".nlm", ".nsl", ".npm", ".otb", ".dat"};
     std::vector<fs::path> files;
     for (const auto &entry : fs::directory_iterator(LUMETTA_CORPUS_DIR)) {
         const std::string bytes = ProgramRun::contents(entry.path());
-        if (entry.path().filename() == "iff-nsl")
+        const char *suffix = suffixes[static_cast<unsigned char>(bytes[0]) % std::size(suffixes)];
+        if (!std::holds_alternative<Picture>(
+                lumetta::wholePictureOfBytes(bytes.substr(1), true, lumetta::formatOfName(suffix))))
             continue;
-        files.push_back(
-            dir.write(entry.path().filename().string() +
-                          suffixes[static_cast<unsigned char>(bytes[0]) % std::size(suffixes)],
-                      bytes.substr(1)));
+        files.push_back(dir.write(entry.path().filename().string() + suffix, bytes.substr(1)));
     }
     for (const auto &entry : fs::directory_iterator(LUMETTA_SAMPLES_DIR)) {
         files.push_back(dir.path() / entry.path().filename());

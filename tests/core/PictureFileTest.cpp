@@ -201,6 +201,9 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
         {"header-two-bytes.otb", otbTwoByteSides(d).substr(0, 5), FailureKind::IncompleteHeader},
         {"depth-two-bytes.otb", deepWideOtb, FailureKind::Malformed},
         {"cut-two-bytes.otb", otbTwoByteSides(d).substr(0, 6 + 9), FailureKind::Truncated},
+        // Sides past 4096: 65535 x 65535 declared in seven bytes.
+        {"huge.otb", std::string("\x10\xFF\xFF\xFF\xFF\x01\x00", 7), FailureKind::Malformed},
+        {"wide.otb", std::string("\x10\x10\x01\x00\x01\x01\x00", 7), FailureKind::Malformed},
         {"form.nsl", "FORM", FailureKind::NoStartUpPicture},
         {"bare.nsl", "FORM" + bigEndian16(0), FailureKind::NoStartUpPicture},
         {"other-chunks.nsl", "FORM" + bigEndian16(13) + chunk("VERS", "1.0") + chunk("COMM", ""),

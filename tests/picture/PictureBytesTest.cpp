@@ -385,3 +385,28 @@ TEST(PictureBytes, DeclaredSizesLargerThanTheBytesAreRefusedBeforeAnyCellOnceThe
             << "cells written for a picture that is not there";
     }
 }
+
+TEST(PictureBytes, AContainerReadWholeHasAllItsCellsAtItsOwnSizeAndNothingAfterThem)
+{
+    // Wider and higher than the 72 x 14 the viewer shows, then other data,
+    // as some suites write.
+    const Drawing wide = Drawing::random(100, 20, 51);
+    const std::string bytes = logoContainer(true, wide) + "data after the cells";
+    const auto whole = lumetta::wholePictureOfBytes(bytes, true, PictureFormat::Nol);
+    ASSERT_TRUE(std::holds_alternative<Picture>(whole)) << whatIs(whole);
+    const Picture &picture = std::get<Picture>(whole);
+    EXPECT_EQ(picture.kind, PictureKind::OperatorLogo);
+    EXPECT_EQ(picture.networkCode, "244 05");
+    ASSERT_EQ(picture.width, 100);
+    ASSERT_EQ(picture.height, 20);
+    ASSERT_EQ(picture.cells.size(), 2000u);
+    EXPECT_EQ(wrongCells(picture, 0, wide), "");
+
+    // 20 + 2000 bytes: one fewer is cut short; before the end, all of them
+    // are awaited.
+    const std::string cut = logoContainer(true, wide).substr(0, 2019);
+    EXPECT_EQ(failureOf(lumetta::wholePictureOfBytes(cut, true, PictureFormat::Nol)),
+              FailureKind::Truncated);
+    EXPECT_EQ(whatIs(lumetta::wholePictureOfBytes(cut, false, PictureFormat::Nol)),
+              "more bytes: 2020");
+}

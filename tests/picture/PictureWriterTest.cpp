@@ -148,8 +148,8 @@ TEST(PictureWriter, EachFormatReadsBackCellForCellAtTheEdgesOfItsSizes)
         {"otb 255 x 255", PictureFormat::Otb, {}, PictureKind::Unstated, 255, 255, 1},
         {"otb 256 wide", PictureFormat::Otb, {}, PictureKind::Unstated, 256, 1, 1},
         {"otb 256 high", PictureFormat::Otb, {}, PictureKind::Unstated, 1, 256, 1},
-        {"otb widest", PictureFormat::Otb, {}, PictureKind::Unstated, 65535, 3, 1},
-        {"otb highest", PictureFormat::Otb, {}, PictureKind::Unstated, 9, 65535, 1},
+        {"otb widest", PictureFormat::Otb, {}, PictureKind::Unstated, 4096, 3, 1},
+        {"otb highest", PictureFormat::Otb, {}, PictureKind::Unstated, 9, 4096, 1},
     };
     unsigned seed = 1;
     for (const Case &c : cases) {
@@ -320,7 +320,7 @@ TEST(PictureWriter, WhatTheFormatCannotHoldIsRefused)
          {},
          WriteFailure::TooLarge},
         {"npm too high", sized(1, 256), PictureFormat::Npm, {}, WriteFailure::TooLarge},
-        {"otb too wide", sized(65536, 1), PictureFormat::Otb, {}, WriteFailure::TooLarge},
+        {"otb too wide", sized(4097, 1), PictureFormat::Otb, {}, WriteFailure::TooLarge},
         {"nlm of 257 frames",
          sized(1, 1, 257),
          PictureFormat::Nlm,
@@ -372,7 +372,7 @@ TEST(PictureWriter, WhatTheFormatCannotHoldIsRefused)
         int height;
     } largest[] = {{PictureFormat::Nol, {}, 65535, 65535}, {PictureFormat::Ngg, kText, 72, 14},
                    {PictureFormat::Nlm, {}, 255, 255},     {PictureFormat::Nsl, {}, 96, 65},
-                   {PictureFormat::Npm, {}, 255, 255},     {PictureFormat::Otb, {}, 65535, 65535}};
+                   {PictureFormat::Npm, {}, 255, 255},     {PictureFormat::Otb, {}, 4096, 4096}};
     for (const auto &l : largest) {
         const lumetta::PictureSize size = lumetta::largestPicture(l.format, l.options);
         EXPECT_EQ(size.width, l.width) << static_cast<int>(l.format);
