@@ -29,8 +29,7 @@ void checkReadsBack(const lumetta::Picture &picture, lumetta::PictureFormat form
     const auto written = lumetta::writePicture(picture, format);
     if (!std::holds_alternative<std::string>(written))
         return;
-    const auto read =
-        lumetta::wholePictureOfBytes(std::get<std::string>(written), true, format);
+    const auto read = lumetta::wholePictureOfBytes(std::get<std::string>(written), true, format);
     check(std::holds_alternative<lumetta::Picture>(read), "a picture written is not read back");
     const lumetta::Picture &back = std::get<lumetta::Picture>(read);
     check(back.width == picture.width && back.height == picture.height &&
@@ -81,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                     .subspan(f * picture.cellsPerFrame(), picture.cellsPerFrame()));
         }
     }
-    check(picture.cells.size() == picture.cellsPerFrame() * picture.frameCount,
-          "cells missing");
+    check(picture.cells.size() == picture.cellsPerFrame() * picture.frameCount, "cells missing");
     checkReadsBack(picture, lumetta::PictureFormat::Nlm);
     if (picture.frameCount == 1)
         checkReadsBack(picture, lumetta::PictureFormat::Otb);
