@@ -241,4 +241,12 @@ PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
     return picture;
 }
 
+PictureParse<Picture> wholePictureOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named)
+{
+    if (containerOf(bytes) != nullptr)
+        return containerPicture(bytes, whole);
+    return pictureOfBytes(bytes, whole, named);
+}
+
 } // namespace lumetta

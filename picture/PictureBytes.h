@@ -88,4 +88,9 @@ std::optional<PictureFailure> checkPictureLength(const PictureHeader &header, st
 PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named);
 
+// As pictureOfBytes, but a NOL or NGG container gives all of its cells at its
+// own size (containerPicture, LogoPicture.h), as a conversion takes it.
+PictureParse<Picture> wholePictureOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named);
+
 } // namespace lumetta

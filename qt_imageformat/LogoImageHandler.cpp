@@ -137,6 +137,12 @@ bool LogoImageHandler::read(QImage *image)
         input.emplace(device(), DeviceBytes::Take::Read);
         input->fill(picture->length);
     }
+    // The cells take room only once the bytes are known to hold them: a few
+    // bytes may declare a picture of 65535 x 65535.
+    const PictureParse<PictureHeader> checked =
+        lumetta::readPictureHeader(input->bytes(), input->ended(), picture->format);
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&checked))
+        return refuse(*failure);
     cells.resize(picture->cellsPerFrame());
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {

@@ -168,8 +168,11 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
     twoFramesDeclared[6] = 1;
     std::string deepOtb = goodOtb;
     deepOtb[3] = 2;
+    // Several colours or pictures; 10 would be sides of two bytes.
     std::string infoOtb = goodOtb;
-    infoOtb[0] = 0x10;
+    infoOtb[0] = 0x20;
+    std::string deepWideOtb = otbTwoByteSides(d);
+    deepWideOtb[5] = 2;
 
     struct Case
     {
@@ -198,6 +201,12 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
         {"zero.otb", std::string("\0\0\5\1", 4), FailureKind::ZeroSize},
         {"depth.otb", deepOtb, FailureKind::Malformed},
         {"info.otb", infoOtb, FailureKind::Malformed},
+        {"header-two-bytes.otb", otbTwoByteSides(d).substr(0, 5), FailureKind::IncompleteHeader},
+        {"depth-two-bytes.otb", deepWideOtb, FailureKind::Malformed},
+        {"cut-two-bytes.otb", otbTwoByteSides(d).substr(0, 6 + 9), FailureKind::Truncated},
+        // Sides past 4096: 65535 x 65535 declared in seven bytes.
+        {"huge.otb", std::string("\x10\xFF\xFF\xFF\xFF\x01\x00", 7), FailureKind::Malformed},
+        {"wide.otb", std::string("\x10\x10\x01\x00\x01\x01\x00", 7), FailureKind::Malformed},
         {"form.nsl", "FORM", FailureKind::NoStartUpPicture},
         {"bare.nsl", "FORM" + bigEndian16(0), FailureKind::NoStartUpPicture},
         {"other-chunks.nsl", "FORM" + bigEndian16(13) + chunk("VERS", "1.0") + chunk("COMM", ""),

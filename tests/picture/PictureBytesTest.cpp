@@ -114,6 +114,7 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
     const Drawing full = Drawing::random(72, 14, 33);
     const Drawing start = Drawing::random(84, 48, 34);
     const Drawing wide = Drawing::random(96, 65, 35);
+    const Drawing beyond255 = Drawing::random(300, 3, 36);
     const std::string vers = chunk("VERS", "1.0");
     const Case cases[] = {
         {"nlm",
@@ -161,6 +162,12 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
          PictureFormat::Otb,
          PictureKind::Unstated,
          {&ragged}},
+        {"otb, sides of two bytes",
+         otbTwoByteSides(beyond255),
+         PictureFormat::Otb,
+         PictureFormat::Otb,
+         PictureKind::Unstated,
+         {&beyond255}},
         {"nol container",
          logoContainer(true, full),
          {},
@@ -471,4 +478,29 @@ TEST(PictureBytes, AnInputsLengthAloneGivesTheRefusalOfThatManyBytes)
         for (const std::size_t length : {std::size_t{1}, std::size_t{20}, std::size_t{500}})
             EXPECT_FALSE(lumetta::checkPictureLength(std::get<PictureHeader>(parsed), length));
     }
+}
+
+TEST(PictureBytes, AContainerReadWholeHasAllItsCellsAtItsOwnSizeAndNothingAfterThem)
+{
+    // Wider and higher than the 72 x 14 the viewer shows, then other data,
+    // as some suites write.
+    const Drawing wide = Drawing::random(100, 20, 51);
+    const std::string bytes = logoContainer(true, wide) + "data after the cells";
+    const auto whole = lumetta::wholePictureOfBytes(bytes, true, PictureFormat::Nol);
+    ASSERT_TRUE(std::holds_alternative<Picture>(whole)) << whatIs(whole);
+    const Picture &picture = std::get<Picture>(whole);
+    EXPECT_EQ(picture.kind, PictureKind::OperatorLogo);
+    EXPECT_EQ(picture.networkCode, "244 05");
+    ASSERT_EQ(picture.width, 100);
+    ASSERT_EQ(picture.height, 20);
+    ASSERT_EQ(picture.cells.size(), 2000u);
+    EXPECT_EQ(wrongCells(picture, 0, wide), "");
+
+    // 20 + 2000 bytes: one fewer is cut short; before the end, all of them
+    // are awaited.
+    const std::string cut = logoContainer(true, wide).substr(0, 2019);
+    EXPECT_EQ(failureOf(lumetta::wholePictureOfBytes(cut, true, PictureFormat::Nol)),
+              FailureKind::Truncated);
+    EXPECT_EQ(whatIs(lumetta::wholePictureOfBytes(cut, false, PictureFormat::Nol)),
+              "more bytes: 2020");
 }

@@ -418,7 +418,8 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
 
     QImageIOPlugin *plugin = ourPlugin();
     ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(plugin->capabilities(nullptr, "otb"), QImageIOPlugin::CanRead);
+    EXPECT_EQ(plugin->capabilities(nullptr, "otb"),
+              QImageIOPlugin::CanRead | QImageIOPlugin::CanWrite);
     EXPECT_EQ(plugin->capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
     EXPECT_EQ(plugin->capabilities(nullptr, QByteArray()), QImageIOPlugin::Capabilities());
     QBuffer closed;
