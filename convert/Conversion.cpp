@@ -160,8 +160,7 @@ ConversionOutcome convertFile(const std::string &input, const std::string &outpu
     const std::size_t framesRead = arguments.frame                  ? *arguments.frame + 1
                                    : arguments.format.holdsFrames() ? kLargestFrameCount + 1
                                                                     : 1;
-    std::variant<SourcePicture, SourceFailure> read =
-        sourceOfBytes(bytes, input, framesRead);
+    std::variant<SourcePicture, SourceFailure> read = sourceOfBytes(bytes, input, framesRead);
     if (const SourceFailure *failure = std::get_if<SourceFailure>(&read)) {
         outcome.refusal = readFailureMessage(*failure);
         return outcome;
