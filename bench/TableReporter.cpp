@@ -88,6 +88,7 @@ constexpr std::pair<const char *, const char *> kMeasureNames[] = {
     {"time_ns", "time"},
     {"private_kib", "private memory"},
     {"peak_kib", "peak memory"},
+    {"peak_growth_kib", "peak memory above the baseline's"},
     {"empty_time_ns", "time beside an empty window"},
     {"empty_private_kib", "private memory beside an empty window"},
     {"stall_ms", "longest stall"},

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,66 @@ void thumbnailOfDrawing(benchmark::State &state, const char *name)
     thumbnailOf(state, name, file, pbmOf(drawing.width, drawing.height, isSet));
 }
 
+// The high-water mark of a whole run's resident memory, in KiB, through the
+// small program that runs it; negative where it cannot be told.
+double peakKibOfRun(const std::vector<std::string> &argv, const std::string &figureFile)
+{
+    std::vector<std::string> words{LUMETTA_PEAK_OF};
+    words.insert(words.end(), argv.begin(), argv.end());
+    if (!bench::runToEnd(words, figureFile).ok)
+        return -1;
+    double kib = -1;
+    std::ifstream(figureFile) >> kib;
+    return kib;
+}
+
+// The most a logo manager file holds, 256 frames of 255 x 255, beside a file
+// of its first frame alone: the thumbnail draws that frame only, so the
+// frames after it should cost neither time nor memory.
+void thumbnailOfFrames(benchmark::State &state)
+{
+    const TempDirectory dir;
+    std::vector<Drawing> frames(256, Drawing::random(255, 255, 4));
+    frames[0] = Drawing::random(255, 255, 3);
+    const std::string all = dir.write("frames.nlm", nlm(0, frames)).string();
+    const std::string first = dir.write("first.nlm", nlm(0, {frames[0]})).string();
+    const std::string png = (dir.path() / "out.png").string();
+    const std::string figure = (dir.path() / "peak").string();
+    const auto thumbnailer = [&](const std::string &logo) {
+        return std::vector<std::string>{LUMETTA_THUMBNAILER, "-s", std::to_string(kSize), logo,
+                                        png};
+    };
+
+    std::vector<double> allNs, firstNs;
+    bool allFirst = true;
+    for (auto _ : state) {
+        const bench::Run one = bench::runToEnd(thumbnailer(allFirst ? all : first));
+        const bench::Run other = bench::runToEnd(thumbnailer(allFirst ? first : all));
+        if (!one.ok || !other.ok) {
+            state.SkipWithError((one.ok ? other : one).error.c_str());
+            return;
+        }
+        (allFirst ? allNs : firstNs).push_back(one.elapsedNs);
+        (allFirst ? firstNs : allNs).push_back(other.elapsedNs);
+        allFirst = !allFirst;
+    }
+    std::vector<double> allKib, firstKib;
+    for (int i = 0; i < 5; ++i) {
+        allKib.push_back(peakKibOfRun(thumbnailer(all), figure));
+        firstKib.push_back(peakKibOfRun(thumbnailer(first), figure));
+    }
+    if (std::ranges::min(allKib) <= 0 || std::ranges::min(firstKib) <= 0) {
+        state.SkipWithError("the thumbnailer's peak memory could not be told");
+        return;
+    }
+    const double allPeak = bench::median(allKib);
+    const double firstPeak = bench::median(firstKib);
+    bench::reportRatio(state, "time_ns", bench::median(allNs), bench::median(firstNs), 1.1);
+    bench::reportBeside(state, "peak_kib", allPeak, firstPeak);
+    // 2.5 MiB: about a whole run's own peak on the first frame.
+    bench::reportLimit(state, "peak_growth_kib", allPeak - firstPeak, 2560);
+}
+
 } // namespace
 
 // Real time: the work is in other processes.
@@ -112,5 +173,9 @@ BENCHMARK_CAPTURE(thumbnailOfDrawing, nsl, "start.nsl")
     ->UseRealTime();
 BENCHMARK_CAPTURE(thumbnailOfDrawing, nlm, "logo.nlm")
     ->Name("thumbnail/nlm")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(thumbnailOfFrames)
+    ->Name("thumbnail/nlm_256_frames")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -44,9 +44,10 @@ std::vector<Drive> listDrives(const DriveSources &sources)
 {
     // All of it, however many mounts there are; an unreadable table is an
     // empty one.
-    const Result<std::string> table =
+    const Result<FilePrefix> table =
         readFilePrefix(sources.mountInfo, std::numeric_limits<std::size_t>::max());
-    const std::string_view text = table.ok() ? std::string_view(table.value()) : std::string_view();
+    const std::string_view text =
+        table.ok() ? std::string_view(table.value().bytes) : std::string_view();
     const std::map<std::string, std::string> labels = labelsByDevice(sources.labelDirectory);
 
     std::vector<Drive> drives;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace lumetta {
 namespace {
@@ -33,7 +34,7 @@ private:
 
 } // namespace
 
-Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
+Result<FilePrefix> readFilePrefix(const std::string &path, std::size_t limit)
 {
     const auto failed = [&](FailureKind kind) { return Failure{kind, Subject::File, 0, path}; };
     const auto refusal = [&](const struct stat &info) -> std::optional<Failure> {
@@ -81,7 +82,9 @@ Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
         filled += static_cast<std::size_t>(n);
     }
     bytes.resize(filled);
-    return bytes;
+    return FilePrefix{std::move(bytes),
+                      sized ? std::optional(static_cast<std::uint64_t>(info.st_size))
+                            : std::nullopt};
 }
 
 } // namespace lumetta

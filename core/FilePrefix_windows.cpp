@@ -1,9 +1,10 @@
 #include "FilePrefix.h"
 
+#include <utility>
 #include <windows.h>
 
 namespace lumetta {
-Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
+Result<FilePrefix> readFilePrefix(const std::string &path, std::size_t limit)
 {
     const auto failed = [&](FailureKind kind) { return Failure{kind, Subject::File, 0, path}; };
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -20,6 +21,12 @@ Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
         return failed(FailureKind::NotARegularFile);
+    }
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(file, &size)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return systemFailure(error, Subject::File, path);
     }
 
     std::string bytes(limit, '\0');
@@ -38,7 +45,7 @@ Result<std::string> readFilePrefix(const std::string &path, std::size_t limit)
     }
     CloseHandle(file);
     bytes.resize(filled);
-    return bytes;
+    return FilePrefix{std::move(bytes), static_cast<std::uint64_t>(size.QuadPart)};
 }
 
 } // namespace lumetta

@@ -8,9 +8,10 @@ namespace lumetta {
 
 std::string mountOf(std::string_view path)
 {
-    const Result<std::string> table =
+    const Result<FilePrefix> table =
         readFilePrefix("/proc/self/mountinfo", std::numeric_limits<std::size_t>::max());
-    return mountPointOf(table.ok() ? std::string_view(table.value()) : std::string_view(), path);
+    return mountPointOf(table.ok() ? std::string_view(table.value().bytes) : std::string_view(),
+                        path);
 }
 
 } // namespace lumetta

@@ -4,6 +4,7 @@
 #include "LogoLine.h"
 #include "LogoPicture.h"
 #include "PictureFile.h"
+#include "PictureFormats.h"
 #include "ZoomLayout.h"
 
 #include <algorithm>
@@ -11,15 +12,6 @@
 #include <span>
 
 namespace lumetta {
-namespace {
-
-bool shownHere(PictureKind kind)
-{
-    return kind == PictureKind::OperatorLogo || kind == PictureKind::CallerGroupLogo ||
-           kind == PictureKind::Unstated;
-}
-
-} // namespace
 
 Viewer::Viewer(PictureBox &picture) : Picture1(picture) {}
 
@@ -93,7 +85,7 @@ Result<std::string> Viewer::readLogo(const std::string &directory, const std::st
     if (!read.ok())
         return read.failure();
     Picture &picture = read.value();
-    if (!shownHere(picture.kind))
+    if (!windowDraws(picture.format, picture.kind))
         return Failure{FailureKind::NotShownHere,
                        Subject::File,
                        0,
@@ -124,15 +116,6 @@ void Viewer::showLogo(std::string line)
 {
     Text1 = std::move(line);
     draw();
-}
-
-Result<void> Viewer::load(const std::string &directory, const std::string &fileName)
-{
-    Result<std::string> read = readLogo(directory, fileName);
-    if (!read.ok())
-        return read.failure();
-    showLogo(std::move(read).value());
-    return {};
 }
 
 } // namespace lumetta

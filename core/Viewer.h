@@ -62,11 +62,6 @@ public:
     static bool isPictureFile(const std::string &path);
     void showLogo(std::string line);
 
-    // Both halves at once: reads the logo line of directory/fileName into
-    // Text1 and draws it. On failure Text1 and the picture stay exactly as
-    // they were.
-    Result<void> load(const std::string &directory, const std::string &fileName);
-
 private:
     void zoomChange();
 

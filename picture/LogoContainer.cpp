@@ -7,12 +7,6 @@
 namespace lumetta {
 namespace {
 
-struct Size
-{
-    std::size_t width;
-    std::size_t height;
-};
-
 // Two bytes, least significant first.
 std::size_t twoBytesAt(std::string_view bytes, std::size_t at)
 {
@@ -20,9 +14,10 @@ std::size_t twoBytesAt(std::string_view bytes, std::size_t at)
            std::size_t{static_cast<unsigned char>(bytes[at + 1])} << 8;
 }
 
-Size sizeOf(const LogoContainer &container, std::string_view bytes)
+void putTwoBytes(std::string &bytes, std::size_t at, std::size_t value)
 {
-    return {twoBytesAt(bytes, container.widthAt), twoBytesAt(bytes, container.heightAt)};
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8 & 0xFF);
 }
 
 char cellCharacter(char byte)
@@ -31,6 +26,27 @@ char cellCharacter(char byte)
 }
 
 } // namespace
+
+ContainerSize containerSize(const LogoContainer &container, std::string_view bytes)
+{
+    return {twoBytesAt(bytes, container.widthAt), twoBytesAt(bytes, container.heightAt)};
+}
+
+std::string containerBytes(const LogoContainer &container, std::size_t width, std::size_t height,
+                           std::span<const CellValue> cells)
+{
+    std::string bytes(container.headerLength, '\0');
+    std::copy(container.signature.begin(), container.signature.end(), bytes.begin());
+    putTwoBytes(bytes, container.widthAt, width);
+    putTwoBytes(bytes, container.heightAt, height);
+    // Two words of 1 before the last two bytes, as the phone suites write.
+    bytes[container.headerLength - 6] = 1;
+    bytes[container.headerLength - 4] = 1;
+    bytes.reserve(bytes.size() + cells.size());
+    for (const CellValue cell : cells)
+        bytes += cell == CellValue::Set ? '1' : '0';
+    return bytes;
+}
 
 const LogoContainer *containerOf(std::string_view bytes)
 {
@@ -44,7 +60,7 @@ std::size_t containerBytesNeeded(const LogoContainer &container, std::string_vie
 {
     if (bytes.size() < container.headerLength)
         return container.headerLength;
-    const Size size = sizeOf(container, bytes);
+    const ContainerSize size = containerSize(container, bytes);
     const std::size_t rows = std::min(size.height, static_cast<std::size_t>(kLogoRows));
     if (rows == 0)
         return container.headerLength;
@@ -59,7 +75,7 @@ std::optional<PictureFailure> checkContainerHeader(const LogoContainer &containe
 {
     if (bytes.size() < container.headerLength)
         return PictureFailure{FailureKind::IncompleteHeader};
-    const Size size = sizeOf(container, bytes);
+    const ContainerSize size = containerSize(container, bytes);
     if (size.width == 0 || size.height == 0)
         return PictureFailure{FailureKind::ZeroSize};
     return std::nullopt;
@@ -69,7 +85,7 @@ PictureParse<std::string> containerLine(const LogoContainer &container, std::str
 {
     if (const std::optional<PictureFailure> fault = checkContainerHeader(container, bytes))
         return *fault;
-    const Size size = sizeOf(container, bytes);
+    const ContainerSize size = containerSize(container, bytes);
 
     // The lead names the layout, so the line tells where it came from.
     std::string line(kLogoLineUsefulLength, ' ');

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "LogoLine.h"
 #include "PictureFailure.h"
 #include "PictureParse.h"
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,20 @@ struct LogoContainer
 inline constexpr LogoContainer kNolContainer{std::string_view("NOL\0\1\0", 6), 20, 10, 12};
 // Caller-group logo.
 inline constexpr LogoContainer kNggContainer{std::string_view("NGG\0\1\0", 6), 16, 6, 8};
+
+struct ContainerSize
+{
+    std::size_t width;
+    std::size_t height;
+};
+
+// The width and height a header holds: the bytes must hold the header.
+ContainerSize containerSize(const LogoContainer &container, std::string_view bytes);
+
+// The container's header for the size, then a byte "1" for each set cell
+// and "0" for any other; the fields between signature and size are 0.
+std::string containerBytes(const LogoContainer &container, std::size_t width, std::size_t height,
+                           std::span<const CellValue> cells);
 
 // The container whose exact signature the bytes start with, or nullptr: any
 // other file is a logo line in the text layout.

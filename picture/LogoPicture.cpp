@@ -83,6 +83,33 @@ void logoCells(std::string_view line, std::span<CellValue> cells)
               CellValue::None);
 }
 
+PictureParse<Picture> containerPicture(std::string_view bytes, bool whole)
+{
+    const LogoContainer &container = *containerOf(bytes);
+    if (bytes.size() < container.headerLength && !whole)
+        return MoreBytes{container.headerLength, FailureKind::IncompleteHeader};
+    if (const std::optional<PictureFailure> fault = checkContainerHeader(container, bytes))
+        return *fault;
+    const ContainerSize size = containerSize(container, bytes);
+    const std::size_t length = container.headerLength + size.width * size.height;
+    if (bytes.size() < length) {
+        if (whole)
+            return PictureFailure{FailureKind::Truncated};
+        return MoreBytes{length, FailureKind::Truncated};
+    }
+    const bool operatorLogo = &container == &kNolContainer;
+    Picture picture{operatorLogo ? PictureFormat::Nol : PictureFormat::Ngg,
+                    operatorLogo ? PictureKind::OperatorLogo : PictureKind::CallerGroupLogo,
+                    static_cast<int>(size.width), static_cast<int>(size.height), 1};
+    if (operatorLogo)
+        picture.networkCode = networkCodeOf(bytes);
+    const std::string_view cells =
+        bytes.substr(container.headerLength, length - container.headerLength);
+    picture.cells.resize(cells.size());
+    std::transform(cells.begin(), cells.end(), picture.cells.begin(), cellValueOf);
+    return picture;
+}
+
 std::string pictureLogoLine(Picture picture)
 {
     if (picture.format == PictureFormat::Nol || picture.format == PictureFormat::Ngg)

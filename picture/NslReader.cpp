@@ -7,18 +7,9 @@ constexpr std::size_t kChunkHeaderLength = 6;
 // Logo suites write up to three chunks before the picture; a few more pass.
 constexpr int kChunksBeforePicture = 7;
 
-struct Screen
-{
-    std::size_t length;
-    int width;
-    int height;
-};
-
-constexpr Screen kScreens[] = {{504, 84, 48}, {768, 96, 60}, {864, 96, 65}};
-
 PictureParse<PictureHeader> startUpHeader(std::size_t at, std::size_t length)
 {
-    for (const Screen &screen : kScreens)
+    for (const StartUpScreen &screen : kStartUpScreens)
         if (screen.length == length) {
             PictureHeader header{PictureFormat::Nsl, PictureKind::StartUpLogo, screen.width,
                                  screen.height, 1};

@@ -3,6 +3,7 @@
 #include "PictureHeader.h"
 #include "PictureParse.h"
 
+#include <cstddef>
 #include <string_view>
 
 // Start-up logos (.nsl): chunks of a four-byte name and a two-byte big-endian
@@ -14,6 +15,17 @@
 namespace lumetta {
 
 inline constexpr std::string_view kNslSignature = "FORM";
+
+// The phones' screens a start-up logo is drawn for, smallest first: NSLD's
+// length tells which.
+struct StartUpScreen
+{
+    std::size_t length;
+    int width;
+    int height;
+};
+
+inline constexpr StartUpScreen kStartUpScreens[] = {{504, 84, 48}, {768, 96, 60}, {864, 96, 65}};
 
 // Of bytes that start with the signature. Without an NSLD among the first
 // chunks it is any other IFF file, or cut before its picture:

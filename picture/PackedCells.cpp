@@ -84,4 +84,32 @@ void unpackColumns(std::string_view bits, int width, int height, CellValue *cell
     }
 }
 
+void packRows(const CellValue *cells, int width, int height, std::string &bits)
+{
+    const auto columns = static_cast<std::size_t>(width);
+    const std::size_t start = bits.size();
+    bits.resize(start + paddedRowBytes(width) * static_cast<std::size_t>(height), '\0');
+    auto *out = reinterpret_cast<unsigned char *>(bits.data() + start);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height);
+         ++y, out += paddedRowBytes(width)) {
+        const CellValue *row = cells + y * columns;
+        for (std::size_t x = 0; x < columns; ++x)
+            out[x / 8] |= static_cast<unsigned char>((row[x] == CellValue::Set) << (7 - x % 8));
+    }
+}
+
+void packColumns(const CellValue *cells, int width, int height, std::string &bits)
+{
+    const auto columns = static_cast<std::size_t>(width);
+    const std::size_t start = bits.size();
+    bits.resize(start + (static_cast<std::size_t>(height) + 7) / 8 * columns, '\0');
+    auto *out = reinterpret_cast<unsigned char *>(bits.data() + start);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        unsigned char *band = out + y / 8 * columns;
+        const CellValue *row = cells + y * columns;
+        for (std::size_t x = 0; x < columns; ++x)
+            band[x] |= static_cast<unsigned char>((row[x] == CellValue::Set) << (y % 8));
+    }
+}
+
 } // namespace lumetta

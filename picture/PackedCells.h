@@ -3,11 +3,14 @@
 #include "LogoLine.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Cells packed one a bit, as logo manager files, picture messages, start-up
-// logos and over-the-air bitmaps hold them. Each writes width x height
-// cells, row by row, into `cells`; `bits` must hold them all.
+// logos and over-the-air bitmaps hold them. Each unpack writes width x
+// height cells, row by row, into `cells`; `bits` must hold them all. Each
+// pack appends the bytes of width x height cells to `bits`: a set cell is a
+// 1 bit, any other a 0.
 
 namespace lumetta {
 
@@ -29,5 +32,11 @@ void unpackRows(std::string_view bits, int width, int height, std::size_t rowBit
 
 // Cell (x, y) is bit y % 8 of byte (y / 8) x width + x.
 void unpackColumns(std::string_view bits, int width, int height, CellValue *cells);
+
+// Each row on whole bytes, the most significant bit the leftmost cell.
+void packRows(const CellValue *cells, int width, int height, std::string &bits);
+
+// Cell (x, y) in bit y % 8 of byte (y / 8) x width + x.
+void packColumns(const CellValue *cells, int width, int height, std::string &bits);
 
 } // namespace lumetta

@@ -76,19 +76,19 @@ PictureParse<PictureHeader> headerOf(std::string_view bytes, PictureFormat forma
     return parseOtbHeader(bytes);
 }
 
-bool endsAsRun(std::string_view bytes, const PictureHeader &header)
+bool endsAsRun(std::uint64_t length, const PictureHeader &header)
 {
     return header.layout == CellLayout::PaddedRowsOrRun &&
-           bytes.size() == header.cellsAt + runBytes(header.width, header.height);
+           length == header.cellsAt + runBytes(header.width, header.height);
 }
 
 // Why input that has ended does not hold the picture its header declares.
-std::optional<FailureKind> shortOf(std::string_view bytes, const PictureHeader &header)
+std::optional<FailureKind> shortOf(std::uint64_t length, const PictureHeader &header)
 {
-    if (header.layout == CellLayout::LogoLine || bytes.size() >= header.length ||
-        endsAsRun(bytes, header))
+    if (header.layout == CellLayout::LogoLine || length >= header.length ||
+        endsAsRun(length, header))
         return std::nullopt;
-    return bytes.size() <= header.cellsAt ? FailureKind::NoFrames : FailureKind::Truncated;
+    return length <= header.cellsAt ? FailureKind::NoFrames : FailureKind::Truncated;
 }
 
 } // namespace
@@ -121,6 +121,27 @@ PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole)
     return PictureFailure{FailureKind::Unrecognised};
 }
 
+PictureParse<PictureFormat> recogniseUnnamedPicture(std::string_view bytes, bool whole)
+{
+    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
+    const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
+    // Only a leading 00 could begin a bitmap: any other input is settled
+    // without another byte.
+    if (!failure || failure->kind != FailureKind::Unrecognised || bytes.empty() || bytes[0] != 0)
+        return recognised;
+    const PictureParse<PictureHeader> parsed = parseOtbHeader(bytes);
+    if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))
+        return settled<PictureFormat>(MoreBytes{more->count, FailureKind::Unrecognised}, whole);
+    const PictureHeader *header = std::get_if<PictureHeader>(&parsed);
+    if (!header || bytes.size() > header->length)
+        return PictureFailure{FailureKind::Unrecognised};
+    if (whole)
+        return isOtbByStructure(bytes) ? PictureParse<PictureFormat>(PictureFormat::Otb)
+                                       : PictureFailure{FailureKind::Unrecognised};
+    // The padded reading is the longer: a byte past it rules both out.
+    return MoreBytes{header->length + 1, FailureKind::Unrecognised};
+}
+
 PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole,
                                               PictureFormat format)
 {
@@ -128,7 +149,7 @@ PictureParse<PictureHeader> readPictureHeader(std::string_view bytes, bool whole
         return settled<PictureHeader>(MoreBytes{1, FailureKind::Empty}, whole);
     PictureParse<PictureHeader> parsed = settled(headerOf(bytes, format), whole);
     if (const PictureHeader *header = std::get_if<PictureHeader>(&parsed); header && whole)
-        if (const std::optional<FailureKind> fault = shortOf(bytes, *header))
+        if (const std::optional<FailureKind> fault = shortOf(bytes.size(), *header))
             return PictureFailure{*fault};
     return parsed;
 }
@@ -146,7 +167,7 @@ PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole
     }
     // Once the input has ended, a frame of a picture it cuts short is none.
     if (whole)
-        if (const std::optional<FailureKind> fault = shortOf(bytes, header))
+        if (const std::optional<FailureKind> fault = shortOf(bytes.size(), header))
             return PictureFailure{*fault};
     const std::size_t at = header.cellsAt + frame * header.frameLength;
     const std::size_t end = at + header.frameLength;
@@ -165,6 +186,13 @@ PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole
         unpackRows(bits, header.width, header.height, paddedRowBytes(header.width) * 8,
                    cells.data());
     return CellsWritten{};
+}
+
+std::optional<PictureFailure> checkPictureLength(const PictureHeader &header, std::uint64_t length)
+{
+    if (const std::optional<FailureKind> fault = shortOf(length, header))
+        return PictureFailure{*fault};
+    return std::nullopt;
 }
 
 PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
@@ -211,6 +239,14 @@ PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
             return passedOn<Picture>(std::move(decoded));
     }
     return picture;
+}
+
+PictureParse<Picture> wholePictureOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named)
+{
+    if (containerOf(bytes) != nullptr)
+        return containerPicture(bytes, whole);
+    return pictureOfBytes(bytes, whole, named);
 }
 
 } // namespace lumetta

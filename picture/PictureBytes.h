@@ -5,6 +5,7 @@
 #include "PictureParse.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,12 +26,16 @@
 //      the text layout and OTB files have none: for them it gives
 //      Unrecognised, and the caller names the format, by the file's suffix
 //      (formatOfName, PictureFormats.h) or its MIME type; a program that cannot must not claim
-//      the file.
+//      the file. Input that comes with no name at all (a buffer, a stream)
+//      may take recogniseUnnamedPicture instead, which also tells an OTB by
+//      its structure.
 //   2. readPictureHeader: format, kind, size, frame count, network code,
 //      text, and `length`, the leading bytes the whole picture needs (read no
 //      more than that). Given as soon as the header is in; with `whole`,
 //      every declared size is checked against the bytes first, so a picture
-//      the bytes do not hold is refused before anything is allocated.
+//      the bytes do not hold is refused before anything is allocated; or,
+//      for a program that reads only what it decodes, against the input's
+//      length (checkPictureLength).
 //   3. decodePictureFrame: one frame's cells, one frame at a time into room
 //      the caller gives (a logo manager file may declare 256 frames of
 //      255 x 255). Before the end, frame f needs only its own bytes.
@@ -47,6 +52,12 @@ namespace lumetta {
 // IFF file is not one). Before the end, MoreBytes while the bytes could still
 // become a signature.
 PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
+
+// recognisePicture, and where no signature tells, an over-the-air bitmap by
+// its structure (isOtbByStructure, OtbReader.h). That takes the whole input:
+// before the end, MoreBytes up to one byte past the longest bitmap its
+// header allows, for input that starts as one.
+PictureParse<PictureFormat> recogniseUnnamedPicture(std::string_view bytes, bool whole);
 
 // format: as recognised or named. A NOL or NGG without a container is in the
 // text layout; any other format without its signature is Unrecognised.
@@ -66,9 +77,20 @@ PictureParse<CellsWritten> decodePictureFrame(std::string_view bytes, bool whole
                                               const PictureHeader &header, std::size_t frame,
                                               std::span<CellValue> cells);
 
+// For a program that knows how long the input is without holding all of it
+// (a file's size): the refusal readPictureHeader would give, with `whole`,
+// once all `length` bytes were in, of the picture whose header their first
+// bytes gave; nothing when they hold it.
+std::optional<PictureFailure> checkPictureLength(const PictureHeader &header, std::uint64_t length);
+
 // The whole picture with every frame. named: the format the name gives,
 // used where no signature tells (formatOfName, PictureFormats.h).
 PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named);
+
+// As pictureOfBytes, but a NOL or NGG container gives all of its cells at its
+// own size (containerPicture, LogoPicture.h), as a conversion takes it.
+PictureParse<Picture> wholePictureOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named);
 
 } // namespace lumetta

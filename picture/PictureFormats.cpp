@@ -20,11 +20,11 @@ constexpr PixbufPattern kNslPatterns[] = {{"FORMxxNSLD", "    xx    ", 100}};
 constexpr FormatRow kFormats[] = {
     {PictureFormat::Nol, "nol", "image/x-nokia-operator-logo", kNolAliases, "Nokia operator logo",
      "Logo operatore Nokia", R"(<match type="string" offset="0" value="NOL\x00\x01\x00"/>)", 50,
-     kNolPatterns, "LumettaNol", 0, WindowUse::Draws, true},
+     kNolPatterns, "LumettaNol", 0, WindowUse::Draws, true, 65535, 65535, 1, 0},
     {PictureFormat::Ngg, "ngg", "image/x-nokia-group-graphic", kNggAliases,
      "Nokia caller-group logo", "Logo di gruppo Nokia",
      R"(<match type="string" offset="0" value="NGG\x00\x01\x00"/>)", 50, kNggPatterns, "LumettaNgg",
-     0, WindowUse::Draws, true},
+     0, WindowUse::Draws, true, 65535, 65535, 1, 0},
     // NLM stores no delay. Four frames a second shows each frame of these
     // few-frame, few-pixel pictures long enough to be seen, and still moves.
     {PictureFormat::Nlm,
@@ -39,7 +39,11 @@ constexpr FormatRow kFormats[] = {
      "LumettaNlm",
      250,
      WindowUse::ByKind,
-     false},
+     false,
+     255,
+     255,
+     256,
+     0},
     {PictureFormat::Nsl,
      "nsl",
      "image/x-nokia-startup-logo",
@@ -54,7 +58,11 @@ constexpr FormatRow kFormats[] = {
      "LumettaNsl",
      0,
      WindowUse::Names,
-     false},
+     false,
+     96,
+     65,
+     1,
+     0},
     {PictureFormat::Npm,
      "npm",
      "image/x-nokia-picture-message",
@@ -67,7 +75,11 @@ constexpr FormatRow kFormats[] = {
      "LumettaNpm",
      0,
      WindowUse::Names,
-     false},
+     false,
+     255,
+     255,
+     1,
+     255},
     {PictureFormat::Otb,
      "otb",
      "image/x-nokia-ota-bitmap",
@@ -80,7 +92,14 @@ constexpr FormatRow kFormats[] = {
      "LumettaOtb",
      0,
      WindowUse::Draws,
-     false},
+     false,
+     // Its sides of two bytes could say 65535: a few bytes would then
+     // declare 4 G cells. 4096 holds every picture a phone shows and then
+     // some, and no more cells than the largest logo manager file.
+     4096,
+     4096,
+     1,
+     0},
 };
 
 constexpr KindWords kKinds[] = {
@@ -125,6 +144,37 @@ const KindWords &kindWords(PictureKind kind)
         if (words.kind == kind)
             return words;
     return kKinds[0];
+}
+
+std::span<const KindWords> statedKinds()
+{
+    return std::span(kKinds).subspan(1);
+}
+
+std::optional<PictureKind> kindOfWords(std::string_view words)
+{
+    for (const KindWords &stated : statedKinds())
+        if (words == stated.optionValue || words == stated.text)
+            return stated.kind;
+    return std::nullopt;
+}
+
+PictureKind writtenKind(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Nol:
+        return PictureKind::OperatorLogo;
+    case PictureFormat::Ngg:
+        return PictureKind::CallerGroupLogo;
+    case PictureFormat::Nsl:
+        return PictureKind::StartUpLogo;
+    case PictureFormat::Nlm:
+    case PictureFormat::Npm:
+        return PictureKind::PictureImage;
+    case PictureFormat::Otb:
+        break;
+    }
+    return PictureKind::Unstated;
 }
 
 std::optional<PictureFormat> formatOfName(std::string_view name)

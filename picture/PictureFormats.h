@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -60,6 +61,13 @@ struct FormatRow
     WindowUse window;
     // Whether the window's file list shows files of this suffix.
     bool listed;
+    // The largest picture a file of the format holds, as its fields give
+    // it (a start-up logo's largest screen), and its most frames.
+    int largestWidth;
+    int largestHeight;
+    std::size_t largestFrameCount;
+    // The bytes of text it holds; 0 where it holds none.
+    std::size_t largestTextLength;
 };
 
 // The words for a kind where a program shows them: gdk-pixbuf's option
@@ -77,6 +85,13 @@ std::optional<PictureFormat> formatOfKey(std::string_view key);
 
 // Empty for Unstated: an over-the-air bitmap does not say.
 const KindWords &kindWords(PictureKind kind);
+// The kinds a file can state, in the order of an NLM's kind byte.
+std::span<const KindWords> statedKinds();
+// The kind whose option value or text is these words.
+std::optional<PictureKind> kindOfWords(std::string_view words);
+// The kind a picture written in the format is: its own, or for an NLM,
+// which holds any, a picture unless it says otherwise.
+PictureKind writtenKind(PictureFormat format);
 
 // The format a file's name gives by its suffix, in any letter case.
 std::optional<PictureFormat> formatOfName(std::string_view name);

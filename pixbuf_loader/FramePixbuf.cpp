@@ -1,62 +1,81 @@
 #include "FramePixbuf.h"
 
 #include "CellColour.h"
+#include "PictureFormats.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace lumetta {
 namespace {
 
-const char *kindName(PictureKind kind)
+// A picture message's text is ISO 8859-1, as smart messaging defines it:
+// each byte is the code point of its character. Options are UTF-8.
+std::string utf8OfLatin1(std::string_view bytes)
 {
-    switch (kind) {
-    case PictureKind::OperatorLogo:
-        return "operator-logo";
-    case PictureKind::CallerGroupLogo:
-        return "caller-group-logo";
-    case PictureKind::StartUpLogo:
-        return "startup-logo";
-    case PictureKind::PictureImage:
-        return "picture";
-    case PictureKind::Unstated:
-        break;
+    std::string text;
+    text.reserve(2 * bytes.size());
+    for (const char c : bytes) {
+        const auto point = static_cast<unsigned char>(c);
+        if (point < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (point >> 6));
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        }
     }
-    return nullptr;
+    return text;
 }
 
-// Options are read as UTF-8 text: a message's bytes in another encoding
-// keep what can be read of them.
-void setTextOption(GdkPixbuf *pixbuf, const char *key, const std::string &bytes)
+// A pixel's bytes of a fixed size copy without a call.
+template <std::size_t Channels> void drawRows(GdkPixbuf *pixbuf, std::span<const CellValue> cells)
 {
-    if (bytes.empty())
-        return;
-    gchar *valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
-    gdk_pixbuf_set_option(pixbuf, key, valid);
-    g_free(valid);
+    std::array<std::array<guchar, Channels>, 3> colours{};
+    for (const CellValue value : {CellValue::None, CellValue::Clear, CellValue::Set})
+        std::copy_n(cellColour(value).begin(), Channels,
+                    colours[static_cast<std::size_t>(value)].begin());
+    guchar *pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const auto stride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(pixbuf));
+    const auto width = static_cast<std::size_t>(gdk_pixbuf_get_width(pixbuf));
+    const auto height = static_cast<std::size_t>(gdk_pixbuf_get_height(pixbuf));
+    for (std::size_t y = 0; y < height; ++y) {
+        guchar *pixel = pixels + y * stride;
+        for (const CellValue cell : cells.subspan(y * width, width)) {
+            std::memcpy(pixel, colours[static_cast<std::size_t>(cell)].data(), Channels);
+            pixel += Channels;
+        }
+    }
 }
 
 } // namespace
 
-GdkPixbuf *framePixbuf(const PictureHeader &header, std::span<const CellValue> cells)
+GdkPixbuf *framePixbuf(const PictureHeader &header, bool cellsWithoutValue)
 {
-    GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, header.width, header.height);
+    GdkPixbuf *pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, cellsWithoutValue ? TRUE : FALSE, 8,
+                                       header.width, header.height);
     if (pixbuf == nullptr)
         return nullptr;
-    guchar *pixels = gdk_pixbuf_get_pixels(pixbuf);
-    const auto stride = static_cast<std::size_t>(gdk_pixbuf_get_rowstride(pixbuf));
-    const auto width = static_cast<std::size_t>(header.width);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(header.height); ++y) {
-        guchar *row = pixels + y * stride;
-        for (std::size_t x = 0; x < width; ++x) {
-            const Rgba colour = cellColour(cells[y * width + x]);
-            std::copy(colour.begin(), colour.end(), row + 4 * x);
-        }
-    }
-    if (const char *kind = kindName(header.kind))
-        gdk_pixbuf_set_option(pixbuf, "kind", kind);
-    setTextOption(pixbuf, "network-code", header.networkCode);
-    setTextOption(pixbuf, "text", header.text);
+    const std::string kind(kindWords(header.kind).optionValue);
+    if (!kind.empty())
+        gdk_pixbuf_set_option(pixbuf, "kind", kind.c_str());
+    // Digits and a space.
+    if (!header.networkCode.empty())
+        gdk_pixbuf_set_option(pixbuf, "network-code", header.networkCode.c_str());
+    if (!header.text.empty())
+        gdk_pixbuf_set_option(pixbuf, "text", utf8OfLatin1(header.text).c_str());
     return pixbuf;
+}
+
+void drawFrame(GdkPixbuf *pixbuf, std::span<const CellValue> cells)
+{
+    if (gdk_pixbuf_get_has_alpha(pixbuf))
+        drawRows<4>(pixbuf, cells);
+    else
+        drawRows<3>(pixbuf, cells);
 }
 
 } // namespace lumetta

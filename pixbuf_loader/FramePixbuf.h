@@ -8,9 +8,15 @@
 
 namespace lumetta {
 
-// A frame's cells as a pixbuf of one pixel a cell, coloured as every program
-// that shows a picture colours it, with what the file says of itself as
-// options: "kind", "network-code", "text". Null when there is no memory.
-GdkPixbuf *framePixbuf(const PictureHeader &header, std::span<const CellValue> cells);
+// A pixbuf for a frame of one pixel a cell, not yet drawn, with what the
+// file says of itself as options: "kind", "network-code", "text" (in
+// UTF-8). It has an alpha channel only for cells that have no value: an
+// opaque picture costs a quarter less to scale and to write out. Null when
+// there is no memory.
+GdkPixbuf *framePixbuf(const PictureHeader &header, bool cellsWithoutValue);
+
+// The cells, row by row, drawn as every program that shows a picture
+// colours them; as many as the pixbuf has pixels.
+void drawFrame(GdkPixbuf *pixbuf, std::span<const CellValue> cells);
 
 } // namespace lumetta

@@ -75,7 +75,7 @@ void describeFormat(const LoaderFormat &format, GdkPixbufFormat *info)
     info->mime_types = const_cast<gchar **>(format.mimeTypes);
     info->extensions = const_cast<gchar **>(format.extensions);
     // No state is shared between loads.
-    info->flags = GDK_PIXBUF_FORMAT_THREADSAFE;
+    info->flags = GDK_PIXBUF_FORMAT_THREADSAFE | GDK_PIXBUF_FORMAT_WRITABLE;
     info->license = text("MIT");
 }
 

@@ -4,6 +4,7 @@
 
 #include "LoaderFormat.h"
 #include "PixbufLoad.h"
+#include "PixbufSave.h"
 
 #include <cstdio>
 #include <gmodule.h>
@@ -20,7 +21,7 @@ const lumetta::LoaderFormat &format()
 gpointer beginLoad(GdkPixbufModuleSizeFunc sizeFunc, GdkPixbufModulePreparedFunc preparedFunc,
                    GdkPixbufModuleUpdatedFunc updatedFunc, gpointer userData, GError **)
 {
-    return new PixbufLoad(format(), sizeFunc, preparedFunc, updatedFunc, userData);
+    return new PixbufLoad(format().format, sizeFunc, preparedFunc, updatedFunc, userData);
 }
 
 gboolean loadIncrement(gpointer context, const guchar *bytes, guint size, GError **error)
@@ -41,7 +42,7 @@ void noSizeChange(gint *, gint *, gpointer) {}
 // The whole file through the same steps, read no further than the picture.
 GdkPixbufAnimation *loadAnimation(FILE *file, GError **error)
 {
-    PixbufLoad load(format(), noSizeChange, nullptr, nullptr, nullptr);
+    PixbufLoad load(format().format, noSizeChange, nullptr, nullptr, nullptr);
     guchar buffer[4096];
     while (!load.settled()) {
         const std::size_t size = std::fread(buffer, 1, sizeof buffer, file);
@@ -58,6 +59,26 @@ GdkPixbufAnimation *loadAnimation(FILE *file, GError **error)
     if (!load.finish(error))
         return nullptr;
     return GDK_PIXBUF_ANIMATION(g_object_ref(load.animation()));
+}
+
+gboolean saveFile(FILE *file, GdkPixbuf *pixbuf, gchar **keys, gchar **values, GError **error)
+{
+    std::string bytes;
+    if (!lumetta::pixbufBytes(format().format, pixbuf, keys, values, bytes, error))
+        return FALSE;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())
+        return TRUE;
+    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
+                        "Impossibile scrivere l'immagine: errore di scrittura.");
+    return FALSE;
+}
+
+gboolean saveToCallback(GdkPixbufSaveFunc save, gpointer data, GdkPixbuf *pixbuf, gchar **keys,
+                        gchar **values, GError **error)
+{
+    std::string bytes;
+    return lumetta::pixbufBytes(format().format, pixbuf, keys, values, bytes, error) &&
+           save(bytes.data(), bytes.size(), error, data);
 }
 
 } // namespace
@@ -77,6 +98,8 @@ G_MODULE_EXPORT void fill_vtable(GdkPixbufModule *module)
     module->stop_load = stopLoad;
     module->load_increment = loadIncrement;
     module->load_animation = loadAnimation;
+    module->save = saveFile;
+    module->save_to_callback = saveToCallback;
 }
 
 G_MODULE_EXPORT void fill_info(GdkPixbufFormat *info)

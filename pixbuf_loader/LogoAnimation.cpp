@@ -11,6 +11,7 @@ struct LogoAnimation
     GPtrArray *frames;
     int width;
     int height;
+    int frameDelayMs;
     bool complete;
 };
 
@@ -56,7 +57,8 @@ guint frameAt(const LogoAnimationIter *iter)
     const guint count = iter->animation->frames->len;
     if (count <= 1)
         return 0;
-    const auto step = static_cast<guint64>((iter->nowMs - iter->startMs) / kFrameDelayMs);
+    const auto step =
+        static_cast<guint64>((iter->nowMs - iter->startMs) / iter->animation->frameDelayMs);
     if (!iter->animation->complete)
         return static_cast<guint>(MIN(step, static_cast<guint64>(count - 1)));
     return static_cast<guint>(step % count);
@@ -122,9 +124,11 @@ void iterFinalize(GObject *object)
 int delayTime(GdkPixbufAnimationIter *iter)
 {
     const LogoAnimationIter *logo = asLogoIter(iter);
-    if (isStaticImage(GDK_PIXBUF_ANIMATION(logo->animation)))
+    const int delay = logo->animation->frameDelayMs;
+    // A picture of one frame never moves on, even while its frame loads.
+    if (delay == 0 || isStaticImage(GDK_PIXBUF_ANIMATION(logo->animation)))
         return -1;
-    return kFrameDelayMs - static_cast<int>((logo->nowMs - logo->startMs) % kFrameDelayMs);
+    return delay - static_cast<int>((logo->nowMs - logo->startMs) % delay);
 }
 
 GdkPixbuf *iterPixbuf(GdkPixbufAnimationIter *iter)
@@ -166,7 +170,7 @@ void iterClassInit(gpointer klass, gpointer)
     iter->advance = advance;
 }
 
-void registerTypes(const char *typeStem)
+void registerTypes(std::string_view typeStem)
 {
     static const bool registered = [typeStem] {
         const std::string stem(typeStem);
@@ -185,13 +189,15 @@ void registerTypes(const char *typeStem)
 
 } // namespace
 
-GdkPixbufAnimation *logoAnimationNew(const char *typeStem, int width, int height)
+GdkPixbufAnimation *logoAnimationNew(std::string_view typeStem, int width, int height,
+                                     int frameDelayMs)
 {
     registerTypes(typeStem);
     LogoAnimation *logo = asLogo(g_object_new(animationType, nullptr));
     logo->frames = g_ptr_array_new_with_free_func(g_object_unref);
     logo->width = width;
     logo->height = height;
+    logo->frameDelayMs = frameDelayMs;
     logo->complete = false;
     return GDK_PIXBUF_ANIMATION(logo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <string_view>
 
 // A picture's frames as a gdk-pixbuf animation, filled in as the frames are
 // decoded: a picture of one frame is a still image, an animation loops for
@@ -9,19 +10,16 @@
 
 namespace lumetta {
 
-// The file stores no delay: a quarter of a second lets the eye take in each
-// frame of a small monochrome picture, where a phone's slow screen would
-// blur anything faster.
-inline constexpr int kFrameDelayMs = 250;
-
 // typeStem names this module's own GObject types: the same code in another
-// module registers its own.
-GdkPixbufAnimation *logoAnimationNew(const char *typeStem, int width, int height);
+// module registers its own. frameDelayMs: the format's time between two
+// frames; 0 for a picture of one frame.
+GdkPixbufAnimation *logoAnimationNew(std::string_view typeStem, int width, int height,
+                                     int frameDelayMs);
 
 // The animation takes a reference to the frame.
 void logoAnimationAddFrame(GdkPixbufAnimation *animation, GdkPixbuf *frame);
 
-// Every frame is in.
+// Every frame is in: until then the last frame added is the one loading.
 void logoAnimationComplete(GdkPixbufAnimation *animation);
 
 } // namespace lumetta

@@ -4,13 +4,14 @@
 #include "FramePixbuf.h"
 #include "LogoAnimation.h"
 #include "PictureBytes.h"
+#include "PictureFormats.h"
 
 #include <algorithm>
 #include <variant>
 
 namespace lumetta {
 
-PixbufLoad::PixbufLoad(const LoaderFormat &format, GdkPixbufModuleSizeFunc sizeFunc,
+PixbufLoad::PixbufLoad(PictureFormat format, GdkPixbufModuleSizeFunc sizeFunc,
                        GdkPixbufModulePreparedFunc preparedFunc,
                        GdkPixbufModuleUpdatedFunc updatedFunc, gpointer userData)
     : format_(format), sizeFunc_(sizeFunc), preparedFunc_(preparedFunc), updatedFunc_(updatedFunc),
@@ -107,7 +108,7 @@ bool PixbufLoad::advance(bool whole, GError **error)
         if (const PictureFormat *format = std::get_if<PictureFormat>(&parsed))
             recognised_ = *format;
         else if (std::get<PictureFailure>(parsed).kind == FailureKind::Unrecognised)
-            recognised_ = format_.format;
+            recognised_ = format_;
         else
             return fail(error, std::get<PictureFailure>(parsed));
     }
@@ -139,29 +140,43 @@ bool PixbufLoad::advance(bool whole, GError **error)
             return waitFor(*more);
         if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
             return fail(error, *failure);
-        // Only a logo line can leave every cell without a value: no picture
-        // at all, where a program would show an empty square as the file.
-        if (std::ranges::find_if(cells_, [](CellValue cell) { return cell != CellValue::None; }) ==
-            cells_.end())
-            return fail(error, PictureFailure{FailureKind::NoCellValue});
-        GdkPixbuf *frame = framePixbuf(*header_, cells_);
-        if (frame == nullptr) {
-            code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
-            refusal_ = "memoria insufficiente";
-            return refuse(error);
-        }
-        if (framesIn_ == 0)
-            animation_ = logoAnimationNew(format_.typeStem, header_->width, header_->height);
-        logoAnimationAddFrame(animation_, frame);
-        ++framesIn_;
-        if (framesIn_ == header_->frameCount)
-            logoAnimationComplete(animation_);
-        if (framesIn_ == 1 && preparedFunc_ != nullptr)
-            preparedFunc_(frame, animation_, userData_);
-        if (updatedFunc_ != nullptr)
-            updatedFunc_(frame, 0, 0, header_->width, header_->height, userData_);
-        g_object_unref(frame);
+        if (!addFrame(error))
+            return false;
     }
+    return true;
+}
+
+// The frame's cells are in cells_.
+bool PixbufLoad::addFrame(GError **error)
+{
+    // Only a logo line can leave every cell without a value: no picture at
+    // all, where a program would show an empty square as the file.
+    if (!anyCellHasValue(cells_))
+        return fail(error, PictureFailure{FailureKind::NoCellValue});
+    GdkPixbuf *frame =
+        framePixbuf(*header_, std::ranges::find(cells_, CellValue::None) != cells_.end());
+    if (frame == nullptr) {
+        code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
+        refusal_ = "memoria insufficiente";
+        return refuse(error);
+    }
+    // The types are the module's, whatever format its bytes turn out to be.
+    if (framesIn_ == 0) {
+        const int delay = header_->frameCount > 1 ? formatRow(*recognised_).frameDelayMs : 0;
+        animation_ = logoAnimationNew(formatRow(format_).pixbufTypeStem, header_->width,
+                                      header_->height, delay);
+    }
+    logoAnimationAddFrame(animation_, frame);
+    if (framesIn_ == 0 && preparedFunc_ != nullptr)
+        preparedFunc_(frame, animation_, userData_);
+    drawFrame(frame, cells_);
+    ++framesIn_;
+    if (updatedFunc_ != nullptr)
+        updatedFunc_(frame, 0, 0, header_->width, header_->height, userData_);
+    // Only now: until its update is out, the frame is the one loading.
+    if (framesIn_ == header_->frameCount)
+        logoAnimationComplete(animation_);
+    g_object_unref(frame);
     return true;
 }
 

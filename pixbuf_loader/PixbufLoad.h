@@ -1,11 +1,12 @@
 #pragma once
 
-#include "LoaderFormat.h"
 #include "LogoLine.h"
+#include "Picture.h"
 #include "PictureFailure.h"
 #include "PictureHeader.h"
 
 #include <cstddef>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,13 +15,17 @@ namespace lumetta {
 
 // One picture loaded from bytes that come in pieces of any size, as
 // gdk-pixbuf feeds a loader module: the size is told once the header is in,
-// the first frame is prepared once its bytes are, and each frame is made
-// only when all its bytes are in, so nothing is allocated for a picture the
-// bytes do not hold. No more bytes are kept than the picture needs.
+// and each frame is made only when all its bytes are in, so nothing is
+// allocated for a picture the bytes do not hold. In the order gdk-pixbuf's
+// own loaders keep, which programs rely on: the first frame's pixbuf is
+// prepared before it is drawn, then every frame is drawn and updated as a
+// whole. No more bytes are kept than the picture needs.
 class PixbufLoad
 {
 public:
-    PixbufLoad(const LoaderFormat &format, GdkPixbufModuleSizeFunc sizeFunc,
+    // format: the one the module is for, taken where the bytes have no
+    // signature.
+    PixbufLoad(PictureFormat format, GdkPixbufModuleSizeFunc sizeFunc,
                GdkPixbufModulePreparedFunc preparedFunc, GdkPixbufModuleUpdatedFunc updatedFunc,
                gpointer userData);
     ~PixbufLoad();
@@ -40,11 +45,12 @@ public:
 private:
     bool advance(bool whole, GError **error);
     bool makeRoom(bool whole, GError **error);
+    bool addFrame(GError **error);
     bool fail(GError **error, const PictureFailure &failure);
     // Every call after a refusal repeats it.
     bool refuse(GError **error) const;
 
-    const LoaderFormat &format_;
+    const PictureFormat format_;
     GdkPixbufModuleSizeFunc sizeFunc_;
     GdkPixbufModulePreparedFunc preparedFunc_;
     GdkPixbufModuleUpdatedFunc updatedFunc_;

@@ -3,6 +3,7 @@
 #include "PictureParse.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <cstddef>
 #include <string_view>
 #include <variant>
@@ -10,7 +11,9 @@
 class QIODevice;
 
 // The leading bytes of a device, taken only as far as the core's reading
-// steps ask for them: peeked, which leaves the device as it was, or read.
+// steps ask for them: peeked, which leaves the device as it was, or read. A
+// sequential device has ended only once it gives nothing and says it is at
+// its end, or, where it does not, gives nothing after a wait.
 class DeviceBytes
 {
 public:
@@ -47,6 +50,15 @@ public:
     }
 
 private:
+    // Until `taken` holds wanted bytes or the device has ended.
+    void readUpTo(qint64 wanted);
+    // The same, leaving the device as it was, for a sequential device in
+    // another's transaction.
+    void peekUpTo(qint64 wanted);
+    // After a read or peek that gave nothing: whether the device has more
+    // to give, waited for where it has not ended.
+    bool mayGiveMore() const;
+
     QIODevice *device;
     Take take;
     QByteArray taken;

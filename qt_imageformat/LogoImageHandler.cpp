@@ -1,77 +1,61 @@
 #include "LogoImageHandler.h"
 
 #include "CellColour.h"
-#include "FormatKeys.h"
+#include "Failure.h"
+#include "FailureMessage.h"
 #include "PictureBytes.h"
+#include "PictureFormats.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
+#include <string>
 
 using lumetta::CellValue;
 using lumetta::FailureKind;
 using lumetta::PictureFailure;
 using lumetta::PictureFormat;
 using lumetta::PictureHeader;
-using lumetta::PictureKind;
 using lumetta::PictureParse;
 
 namespace {
 
-// NLM stores no delay. Four frames a second shows each frame of these few-
-// frame, few-pixel pictures long enough to be seen, and still moves.
-constexpr int kFrameDelayMs = 250;
+Q_LOGGING_CATEGORY(lcImageFormat, "lumetta.imageformat")
 
 bool readable(QIODevice *device)
 {
     return device && device->isOpen() && device->isReadable();
 }
 
-// A signature wins; without one, the format the caller named, if any.
+// A signature wins; without one, the format the caller named; with no name
+// at all, an over-the-air bitmap by its structure.
 PictureParse<PictureFormat> formatOf(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named)
 {
+    if (!named)
+        return lumetta::recogniseUnnamedPicture(bytes, whole);
     PictureParse<PictureFormat> recognised = lumetta::recognisePicture(bytes, whole);
     if (const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
-        failure && failure->kind == FailureKind::Unrecognised && named)
+        failure && failure->kind == FailureKind::Unrecognised)
         return *named;
     return recognised;
 }
 
-std::optional<PictureHeader> headerOf(DeviceBytes &input, std::optional<PictureFormat> named)
+PictureParse<PictureHeader> headerOf(DeviceBytes &input, std::optional<PictureFormat> named)
 {
     const PictureParse<PictureFormat> format = input.settle<PictureFormat>(
         [named](std::string_view bytes, bool whole) { return formatOf(bytes, whole, named); });
-    if (!std::holds_alternative<PictureFormat>(format))
-        return std::nullopt;
-    PictureParse<PictureHeader> header =
-        input.settle<PictureHeader>([&format](std::string_view bytes, bool whole) {
-            return lumetta::readPictureHeader(bytes, whole, std::get<PictureFormat>(format));
-        });
-    if (PictureHeader *read = std::get_if<PictureHeader>(&header))
-        return std::move(*read);
-    return std::nullopt;
-}
-
-const char *kindText(PictureKind kind)
-{
-    switch (kind) {
-    case PictureKind::OperatorLogo:
-        return "operator logo";
-    case PictureKind::CallerGroupLogo:
-        return "caller-group logo";
-    case PictureKind::StartUpLogo:
-        return "start-up logo";
-    case PictureKind::PictureImage:
-        return "picture";
-    case PictureKind::Unstated:
-        break;
-    }
-    return nullptr;
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&format))
+        return *failure;
+    return input.settle<PictureHeader>([&format](std::string_view bytes, bool whole) {
+        return lumetta::readPictureHeader(bytes, whole, std::get<PictureFormat>(format));
+    });
 }
 
 // A cell's value is its pixel's index into these.
@@ -90,15 +74,15 @@ const QVector<QRgb> &cellColours()
 
 } // namespace
 
-std::optional<PictureFormat> LogoImageHandler::signedFormat(QIODevice *device)
+std::optional<PictureFormat> LogoImageHandler::formatByContent(QIODevice *device)
 {
     if (!readable(device))
         return std::nullopt;
     DeviceBytes peeked(device, DeviceBytes::Take::Peek);
     const PictureParse<PictureFormat> format =
-        peeked.settle<PictureFormat>(lumetta::recognisePicture);
-    if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&format))
-        return *signed_;
+        peeked.settle<PictureFormat>(lumetta::recogniseUnnamedPicture);
+    if (const PictureFormat *told = std::get_if<PictureFormat>(&format))
+        return *told;
     return std::nullopt;
 }
 
@@ -106,7 +90,8 @@ bool LogoImageHandler::canRead() const
 {
     if (!header() || frame >= header()->frameCount)
         return false;
-    setFormat(keyOf(header()->format));
+    const std::string_view key = lumetta::formatRow(header()->format).key;
+    setFormat(QByteArray(key.data(), static_cast<qsizetype>(key.size())));
     return true;
 }
 
@@ -115,14 +100,36 @@ const PictureHeader *LogoImageHandler::header() const
     if (!parsed && readable(device())) {
         DeviceBytes peeked(device(), DeviceBytes::Take::Peek);
         parsed = headerOf(peeked, named);
+        // Told at once: Qt asks canRead() of a file named as ours and never
+        // reads it where that is false. Content in no format of ours is told
+        // only by read(), as Qt then tries its other readers, which may well
+        // read it.
+        if (const PictureFailure *failure = std::get_if<PictureFailure>(&*parsed);
+            failure && failure->kind != FailureKind::Unrecognised)
+            refuse(*failure);
     }
-    return parsed ? &*parsed : nullptr;
+    return parsed ? std::get_if<PictureHeader>(&*parsed) : nullptr;
+}
+
+bool LogoImageHandler::refuse(PictureFailure failure) const
+{
+    if (!refused)
+        qCWarning(lcImageFormat).noquote()
+            << QString::fromStdString(lumetta::failureReason(lumetta::pictureFailure(failure, {})));
+    refused = true;
+    return false;
 }
 
 bool LogoImageHandler::read(QImage *image)
 {
     const PictureHeader *picture = header();
-    if (!picture || frame >= picture->frameCount)
+    if (!picture) {
+        if (const PictureFailure *failure =
+                parsed ? std::get_if<PictureFailure>(&*parsed) : nullptr)
+            return refuse(*failure);
+        return false;
+    }
+    if (frame >= picture->frameCount)
         return false;
     // Every frame's bytes before the first is decoded: a picture the input
     // cuts short is refused whole, as the viewer refuses it.
@@ -130,18 +137,23 @@ bool LogoImageHandler::read(QImage *image)
         input.emplace(device(), DeviceBytes::Take::Read);
         input->fill(picture->length);
     }
+    // The cells take room only once the bytes are known to hold them: a few
+    // bytes may declare a picture of 65535 x 65535.
+    const PictureParse<PictureHeader> checked =
+        lumetta::readPictureHeader(input->bytes(), input->ended(), picture->format);
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&checked))
+        return refuse(*failure);
     cells.resize(picture->cellsPerFrame());
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {
             return lumetta::decodePictureFrame(bytes, whole, *picture, frame, cells);
         });
-    if (!std::holds_alternative<lumetta::CellsWritten>(decoded))
-        return false;
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
+        return refuse(*failure);
     // A logo without one cell "0" or "1" (any text file named .nol) would be
     // no picture at all.
-    if (std::all_of(cells.begin(), cells.end(),
-                    [](CellValue cell) { return cell == CellValue::None; }))
-        return false;
+    if (!lumetta::anyCellHasValue(cells))
+        return refuse(PictureFailure{FailureKind::NoCellValue});
 
     QImage drawn(picture->width, picture->height, QImage::Format_Indexed8);
     if (drawn.isNull())
@@ -152,8 +164,9 @@ bool LogoImageHandler::read(QImage *image)
     for (int y = 0; y < picture->height; ++y, row += width)
         std::transform(row, row + width, drawn.scanLine(y),
                        [](CellValue cell) { return static_cast<uchar>(cell); });
-    if (const char *kind = kindText(picture->kind))
-        drawn.setText(QStringLiteral("Kind"), QString::fromLatin1(kind));
+    if (const std::string_view kind = lumetta::kindWords(picture->kind).text; !kind.empty())
+        drawn.setText(QStringLiteral("Kind"),
+                      QString::fromLatin1(kind.data(), static_cast<qsizetype>(kind.size())));
     if (!picture->networkCode.empty())
         drawn.setText(QStringLiteral("NetworkCode"), QString::fromStdString(picture->networkCode));
     // Smart messaging's text is ISO 8859-1: every byte is one character.
@@ -215,7 +228,7 @@ int LogoImageHandler::loopCount() const
 
 int LogoImageHandler::nextImageDelay() const
 {
-    return imageCount() > 1 ? kFrameDelayMs : 0;
+    return imageCount() > 1 ? lumetta::formatRow(header()->format).frameDelayMs : 0;
 }
 
 int LogoImageHandler::currentImageNumber() const

@@ -2,17 +2,27 @@
 
 #include "FormatKeys.h"
 #include "LogoImageHandler.h"
+#include "LogoImageWriter.h"
+
+#include <QIODevice>
 
 QImageIOPlugin::Capabilities LogoImagePlugin::capabilities(QIODevice *device,
                                                            const QByteArray &format) const
 {
     if (!format.isEmpty())
-        return formatOfKey(format) ? CanRead : Capabilities();
-    return LogoImageHandler::signedFormat(device) ? CanRead : Capabilities();
+        return formatOfKey(format) ? CanRead | CanWrite : Capabilities();
+    return LogoImageHandler::formatByContent(device) ? CanRead : Capabilities();
 }
 
 QImageIOHandler *LogoImagePlugin::create(QIODevice *device, const QByteArray &format) const
 {
+    // QImageWriter opens its device for writing only, and names the format.
+    if (device != nullptr && device->isWritable() && !device->isReadable() && formatOfKey(format)) {
+        auto *writer = new LogoImageWriter(*formatOfKey(format));
+        writer->setDevice(device);
+        writer->setFormat(format);
+        return writer;
+    }
     auto *handler = new LogoImageHandler(formatOfKey(format));
     handler->setDevice(device);
     handler->setFormat(format);

@@ -11,8 +11,8 @@ class LogoImagePlugin : public QImageIOPlugin
 
 public:
     // Named formats by their key alone (Qt asks with no device to list them);
-    // unnamed ones only by a signature, so that no other program's file is
-    // claimed.
+    // unnamed ones only by a signature, or an over-the-air bitmap by its
+    // structure to the byte, so that no other program's file is claimed.
     Capabilities capabilities(QIODevice *device, const QByteArray &format) const override;
     QImageIOHandler *create(QIODevice *device,
                             const QByteArray &format = QByteArray()) const override;

@@ -227,4 +227,41 @@ bool FileBeside::commitNamed()
     return true;
 }
 
+bool FileBeside::commitNew()
+{
+    if (!unnamed)
+        return commitNamedNew();
+    const int fd = ::dup(::fileno(file));
+    if (fd < 0)
+        return failed();
+    std::FILE *closing = std::exchange(file, nullptr);
+    // A link never replaces a name: EEXIST if one came meanwhile.
+    const bool linked =
+        std::fclose(closing) == 0 && ::linkat(AT_FDCWD, descriptorPath(fd).c_str(), AT_FDCWD,
+                                              target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!linked)
+        failed();
+    ::close(fd);
+    return linked;
+}
+
+bool FileBeside::commitNamedNew()
+{
+    std::FILE *closing = std::exchange(file, nullptr);
+    if (std::fclose(closing) != 0)
+        return failed();
+    const HeldSignals held;
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system that cannot rename so still links without replacing.
+        if (errno != EINVAL && errno != ENOSYS)
+            return failed();
+        if (::link(temporary.c_str(), target.c_str()) != 0)
+            return failed();
+        ::unlink(temporary.c_str());
+    }
+    removedOnSignal = nullptr;
+    temporary.clear();
+    return true;
+}
+
 } // namespace lumetta

@@ -24,6 +24,9 @@ public:
 
     // Closes the file and puts it in place as the target.
     bool commit();
+    // The same where nothing has the target's name, else EEXIST: whatever
+    // came there meanwhile is left as it is.
+    bool commitNew();
 
     // The errno of the step that failed.
     int error() const { return failure; }
@@ -37,6 +40,7 @@ private:
     bool streamOn(int fd);
     bool commitNamed();
     bool linkInPlace(int fd);
+    bool commitNamedNew();
     void dropTemporary();
 
     std::string target;

@@ -3,6 +3,7 @@
 #include "EscapedName.h"
 #include "FailureMessage.h"
 #include "FileBeside.h"
+#include "LogoLine.h"
 #include "OutputFailure.h"
 #include "PictureFile.h"
 #include "PngThumbnail.h"
@@ -92,11 +93,11 @@ int runThumbnailer(int argc, const char *const argv[])
     }
 
     const NameDecoder shown = [](std::string_view name) { return escapedName(name); };
-    Result<Picture> picture = readPicture(arguments.input);
+    // Only the frame drawn is read: a logo manager file may hold 256 of them.
+    Result<Picture> picture = readFirstFrame(arguments.input);
     // A file manager shows the type's icon for a file with no thumbnail, and
     // nothing at all for a picture with nothing in it.
-    if (picture.ok() && std::ranges::all_of(picture.value().frame(0),
-                                            [](CellValue cell) { return cell == CellValue::None; }))
+    if (picture.ok() && !anyCellHasValue(picture.value().frame(0)))
         picture = Failure{FailureKind::NoCellValue, Subject::File, 0, arguments.input};
     if (!picture.ok()) {
         printLine(stderr, failureMessage(Action::ReadLogo, picture.failure(), shown));

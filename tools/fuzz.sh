@@ -23,6 +23,8 @@ declare -A seeds=(
     [fuzz_registry]="tests/fuzz/corpus/registry"
     # Its first byte picks the format as the picture file's picks the name.
     [fuzz_image_reader]="tests/fuzz/corpus/picture_file"
+    # The same first byte, and pictures Qt reads (7 a PNG's name, 8 a GIF's).
+    [fuzz_convert_read]="tests/fuzz/corpus/convert_read tests/fuzz/corpus/picture_file"
 )
 
 status=0

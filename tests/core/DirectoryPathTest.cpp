@@ -9,6 +9,7 @@
 using lumetta::Drive;
 using lumetta::driveIndexFor;
 using lumetta::isWithin;
+using lumetta::joinPath;
 using lumetta::lastName;
 using lumetta::pathChain;
 
@@ -82,4 +83,22 @@ TEST(DriveOfAPath, IsTheDeepestRootThatHoldsItByWholeNames)
     EXPECT_EQ(driveIndexFor({{"/media/usb", {}}}, "/etc"), -1);
     EXPECT_TRUE(isWithin("/media/usb/x", "/media/usb/"));
     EXPECT_FALSE(isWithin("/media/usb", "/media/usb/x"));
+}
+
+TEST(JoinPath, PutsExactlyOneSeparatorBetweenDirectoryAndName)
+{
+    const std::string sep(1, lumetta::kPathSeparator);
+    struct Case
+    {
+        std::string directory, full;
+    };
+    for (const Case &c : {
+             Case{sep, sep + "a.nol"},
+             Case{"C:" + sep, "C:" + sep + "a.nol"},
+             Case{sep + "logos", sep + "logos" + sep + "a.nol"},
+             Case{sep + "logos" + sep, sep + "logos" + sep + "a.nol"},
+             Case{"logos/", "logos/a.nol"},
+         }) {
+        EXPECT_EQ(joinPath(c.directory, "a.nol"), c.full) << c.directory;
+    }
 }

@@ -77,3 +77,34 @@ TEST(ReadPicture, FifosAndDevicesUnderAnyFormatsNameAreRefusedWithoutWaiting)
             << loadMessage(read.failure());
     }
 }
+
+TEST(ReadFirstFrame, TheFramesAfterTheFirstAreNeverReadWhetherThereOrNot)
+{
+    // 256 frames of 255 x 255, 8160 bytes a frame after a 10-byte header:
+    // the first frame is there, the rest a hole of the file's size, whole
+    // or one byte short.
+    constexpr long long kFirstFrameEnd = 10 + 8160;
+    constexpr std::uintmax_t kWhole = 10 + 256 * 8160;
+    const TempDirectory dir;
+    std::string first("NLM \1\0\xFF\xFF\xFF\1", 10);
+    first.resize(kFirstFrameEnd, '\xF0');
+    for (const std::uintmax_t size : {kWhole, kWhole - 1}) {
+        SCOPED_TRACE(size);
+        const fs::path path = dir.write("frames.nlm", first);
+        fs::resize_file(path, size);
+        const long long before = bytesRead();
+        const auto read = lumetta::readFirstFrame(path.string());
+        const long long taken = bytesRead() - before;
+        if (size == kWhole) {
+            ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+            EXPECT_EQ(read.value().cell(0, 3, 254), lumetta::CellValue::Set);
+            EXPECT_EQ(read.value().cell(0, 4, 254), lumetta::CellValue::Clear);
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.failure().kind, lumetta::FailureKind::Truncated);
+        }
+        // The first read, then once more up to the first frame's end, and
+        // this test's own read of /proc.
+        EXPECT_LE(taken, 1028 + kFirstFrameEnd + 4096);
+    }
+}

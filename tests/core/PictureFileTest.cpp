@@ -1,15 +1,18 @@
 #include "PictureFile.h"
 
 #include "Drawing.h"
+#include "ExpectedLogo.h"
 #include "FailureTextOf.h"
-#include "LogoFile.h"
 #include "LogoLine.h"
 #include "PictureFiles.h"
 #include "RealExample.h"
 #include "TempDirectory.h"
+#include "Viewer.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,8 +168,11 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
     twoFramesDeclared[6] = 1;
     std::string deepOtb = goodOtb;
     deepOtb[3] = 2;
+    // Several colours or pictures; 10 would be sides of two bytes.
     std::string infoOtb = goodOtb;
-    infoOtb[0] = 0x10;
+    infoOtb[0] = 0x20;
+    std::string deepWideOtb = otbTwoByteSides(d);
+    deepWideOtb[5] = 2;
 
     struct Case
     {
@@ -195,6 +201,12 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
         {"zero.otb", std::string("\0\0\5\1", 4), FailureKind::ZeroSize},
         {"depth.otb", deepOtb, FailureKind::Malformed},
         {"info.otb", infoOtb, FailureKind::Malformed},
+        {"header-two-bytes.otb", otbTwoByteSides(d).substr(0, 5), FailureKind::IncompleteHeader},
+        {"depth-two-bytes.otb", deepWideOtb, FailureKind::Malformed},
+        {"cut-two-bytes.otb", otbTwoByteSides(d).substr(0, 6 + 9), FailureKind::Truncated},
+        // Sides past 4096: 65535 x 65535 declared in seven bytes.
+        {"huge.otb", std::string("\x10\xFF\xFF\xFF\xFF\x01\x00", 7), FailureKind::Malformed},
+        {"wide.otb", std::string("\x10\x10\x01\x00\x01\x01\x00", 7), FailureKind::Malformed},
         {"form.nsl", "FORM", FailureKind::NoStartUpPicture},
         {"bare.nsl", "FORM" + bigEndian16(0), FailureKind::NoStartUpPicture},
         {"other-chunks.nsl", "FORM" + bigEndian16(13) + chunk("VERS", "1.0") + chunk("COMM", ""),
@@ -223,12 +235,14 @@ TEST(ReadPicture, CutAndMalformedFilesAreRefusedEachForItsReason)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.write(c.name, c.bytes).string();
-        const lumetta::Result<Picture> read = lumetta::readPicture(path);
-        ASSERT_FALSE(read.ok());
-        EXPECT_EQ(read.failure().kind, c.kind);
-        EXPECT_EQ(read.failure().path, path);
-        const std::string message = loadMessage(read.failure());
-        EXPECT_NE(message.find(path), std::string::npos) << message;
+        for (const auto read : {lumetta::readPicture, lumetta::readFirstFrame}) {
+            const lumetta::Result<Picture> picture = read(path);
+            ASSERT_FALSE(picture.ok());
+            EXPECT_EQ(picture.failure().kind, c.kind);
+            EXPECT_EQ(picture.failure().path, path);
+            const std::string message = loadMessage(picture.failure());
+            EXPECT_NE(message.find(path), std::string::npos) << message;
+        }
     }
 }
 
@@ -265,29 +279,44 @@ TEST(ReadPicture, ContentWinsOverTheNameAndOnlyLogoNamesGetTheTextLayout)
     }
 }
 
-TEST(ReadPicture, OperatorAndCallerGroupLogosKeepTheViewersLineAndCells)
+TEST(ReadPicture, OperatorAndCallerGroupLogosGiveTheCellsAndTheLineTheViewerShows)
 {
     std::vector<std::filesystem::path> files{std::filesystem::path(kRealExampleDirectory) /
                                              kRealExampleName};
     for (const auto &entry : std::filesystem::directory_iterator(LUMETTA_SAMPLES_DIR))
         files.push_back(entry.path());
     ASSERT_GT(files.size(), 4u);
+    bool text = false, container = false;
     for (const auto &file : files) {
         SCOPED_TRACE(file);
-        const lumetta::Result<std::string> line = lumetta::readLogoLine(file.string());
-        ASSERT_TRUE(line.ok());
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        const std::optional<ExpectedLogo> expected = expectedLogo(bytes);
+        ASSERT_TRUE(expected);
+        (expected->textLine ? text : container) = true;
+
         const Picture picture = readOk(file);
         const bool group = file.extension() == ".ngg";
         EXPECT_EQ(picture.kind, group ? PictureKind::CallerGroupLogo : PictureKind::OperatorLogo);
-        EXPECT_EQ(picture.logoLine, line.value());
         ASSERT_EQ(picture.width, lumetta::kLogoColumns);
         ASSERT_EQ(picture.height, lumetta::kLogoRows);
         ASSERT_EQ(picture.frameCount, 1u);
+        EXPECT_EQ(picture.cells, expected->cells);
+        if (expected->textLine) {
+            EXPECT_EQ(picture.logoLine, *expected->textLine);
+        }
+        // The window draws the line its read gives.
+        const lumetta::Result<std::string> line =
+            lumetta::Viewer::readLogo(file.parent_path().string(), file.filename().string());
+        ASSERT_TRUE(line.ok()) << loadMessage(line.failure());
         for (int r = 1; r <= lumetta::kLogoRows; ++r)
             for (int c = 1; c <= lumetta::kLogoColumns; ++c)
-                ASSERT_EQ(picture.cell(0, c - 1, r - 1), lumetta::cellValue(line.value(), c, r))
+                ASSERT_EQ(lumetta::cellValue(line.value(), c, r),
+                          expected->cells[static_cast<std::size_t>((r - 1) * 72 + c - 1)])
                     << c << ", " << r;
     }
+    EXPECT_TRUE(text && container) << "both layouts are among the files";
 }
 
 TEST(ReadPicture, AnOperatorLogosContainerGivesItsNetworkCode)
@@ -308,4 +337,96 @@ TEST(ReadPicture, AnOperatorLogosContainerGivesItsNetworkCode)
                   .networkCode,
               "");
     EXPECT_EQ(readOk(dir.write("t.nol", std::string(1019, '1'))).networkCode, "");
+}
+
+TEST(ReadFirstFrame, GivesTheFirstFrameOfEveryFormatAsAPictureOfOneFrame)
+{
+    const Drawing first = Drawing::random(12, 5, 21);
+    const Drawing second = Drawing::random(12, 5, 22);
+    const Drawing start = Drawing::random(84, 48, 23);
+    const Drawing ragged = Drawing::random(9, 7, 24);
+    const Drawing logo = Drawing::random(72, 14, 25);
+    std::vector<Drawing> many;
+    for (unsigned f = 0; f < 256; ++f)
+        many.push_back(Drawing::random(20, 10, 200 + f));
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        const Drawing &frame;
+        // NOL and NGG: the drawing at the top left of 72 x 14 cells.
+        bool logo = false;
+    };
+    const Case cases[] = {
+        {"two.nlm", nlm(1, {first, second}), first},
+        {"many.nlm", nlm(0, many), many[0]},
+        {"one.nlm", nlm(3, {second}), second},
+        {"start.nsl", nsl(start.columns()), start},
+        {"message.npm", npm("Ciao", ragged), ragged},
+        {"padded.otb", otb(ragged, true), ragged},
+        {"unpadded.otb", otb(ragged, false), ragged},
+        {"container.nol", logoContainer(true, logo), logo, true},
+        {"text.ngg", logoText(logo), logo, true},
+    };
+    const TempDirectory dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = dir.write(c.name, c.bytes);
+        const lumetta::Result<Picture> read = lumetta::readFirstFrame(path.string());
+        ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
+        const Picture &picture = read.value();
+        ASSERT_EQ(picture.frameCount, 1u);
+        ASSERT_EQ(picture.cells.size(), picture.cellsPerFrame());
+        if (c.logo) {
+            EXPECT_EQ(wrongLogoCells(picture, c.frame), "");
+        } else {
+            ASSERT_EQ(picture.width, c.frame.width);
+            ASSERT_EQ(picture.height, c.frame.height);
+            EXPECT_EQ(wrongCells(picture, 0, c.frame), "");
+        }
+        // All else as the whole picture has it.
+        const Picture whole = readOk(path);
+        EXPECT_EQ(picture.format, whole.format);
+        EXPECT_EQ(picture.kind, whole.kind);
+        EXPECT_EQ(picture.networkCode, whole.networkCode);
+        EXPECT_EQ(picture.text, whole.text);
+        EXPECT_EQ(picture.logoLine, whole.logoLine);
+    }
+}
+
+TEST(ReadFirstFrame, ALogoManagerFileCutAnywhereIsRefusedThoughItsFirstFrameIsThere)
+{
+    // Three frames of 20 x 10: 3 bytes a row, 30 a frame, after 10 bytes of
+    // header; 256 frames of 255 x 255, 8160 bytes a frame.
+    const Drawing d = Drawing::random(20, 10, 26);
+    const std::string three = nlm(0, {d, d, d});
+    ASSERT_EQ(three.size(), 100u);
+    std::string largest("NLM \1\0\xFF\xFF\xFF\1", 10);
+    largest.resize(10 + 256 * 8160, '\x55');
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        FailureKind kind;
+    };
+    const Case cases[] = {
+        {"header.nlm", three.substr(0, 10), FailureKind::NoFrames},
+        {"in-first.nlm", three.substr(0, 25), FailureKind::Truncated},
+        {"first-only.nlm", three.substr(0, 40), FailureKind::Truncated},
+        {"in-last.nlm", three.substr(0, 99), FailureKind::Truncated},
+        {"largest-first-only.nlm", largest.substr(0, 10 + 8160), FailureKind::Truncated},
+        {"largest-but-one-byte.nlm", largest.substr(0, largest.size() - 1), FailureKind::Truncated},
+    };
+    const TempDirectory dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write(c.name, c.bytes).string();
+        const lumetta::Result<Picture> read = lumetta::readFirstFrame(path);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.failure().kind, c.kind);
+        EXPECT_EQ(read.failure().path, path);
+    }
+    // Whole, or with more after the frames.
+    for (const std::string &bytes : {three, three + "more", largest})
+        EXPECT_TRUE(lumetta::readFirstFrame(dir.write("whole.nlm", bytes).string()).ok());
 }

@@ -284,6 +284,14 @@ EOF
     got=$(clean lumetta --version 2>&1) || true
     [ "$got" = "Lumetta $version" ] || fail "the installed lumetta --version says '$got', not Lumetta $version"
 
+    # The converter on PATH, a logo to a GIF of one pixel a cell.
+    if clean lumetta-convert "$work/files/faro.nol" "$work/faro.gif" 2>"$work/convert.txt"; then
+        got=$(identify -format '%m %wx%h' "$work/faro.gif" 2>&1) || true
+        [ "$got" = "GIF 72x14" ] || fail "lumetta-convert wrote '$got', not a GIF of 72x14"
+    else
+        fail "lumetta-convert failed: $(cat "$work/convert.txt")"
+    fi
+
     # As the README has it: by the pattern, which takes the debug symbols too.
     echo "apt-get purge"
     if ! apt_get purge 'lumetta*' >"$work/purge.txt" 2>&1; then

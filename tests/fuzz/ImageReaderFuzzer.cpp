@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -44,6 +45,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // The plug-in alone: Qt's other plug-ins are not under test.
     QCoreApplication::setLibraryPaths({QStringLiteral(LUMETTA_QT6_PLUGINS)});
+    // Most inputs are refused, each with a line in the log: a run's log would
+    // hold little else.
+    QLoggingCategory::setFilterRules(QStringLiteral("lumetta.imageformat.warning=false"));
     check(QImageReader::supportedImageFormats().contains("nlm"), "the plug-in is not found");
     return 0;
 }

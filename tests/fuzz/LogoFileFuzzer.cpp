@@ -1,7 +1,7 @@
-// Raw bytes as a logo file, through the viewer's load action and its draw onto
-// an in-memory Picture1, at every zoom factor. Any plotted point outside the
-// raster, a failed load that changed the picture or the logo line, or a line a
-// text box could not hold is a finding.
+// Raw bytes as a logo file, through the window's load (the read, then the
+// line shown) and its draw onto an in-memory Picture1, at every zoom factor.
+// Any plotted point outside the raster, a failure without a reason, or a
+// line a text box could not hold is a finding.
 
 #include "FailureMessage.h"
 #include "FuzzCheck.h"
@@ -82,16 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     viewer.setColoreSfondo(kBackground);
     viewer.setText1(std::string(lumetta::kLogoLineUsefulLength, '0'));
     viewer.draw();
-    const std::string lineBefore = viewer.text1();
-    const std::vector<lumetta::Colour> pixelsBefore = picture.pixels;
 
-    const lumetta::Result<void> result = viewer.load(file.directory, file.name);
-    if (!result.ok()) {
-        check(!lumetta::failureReason(result.failure()).empty(), "a failed load gave no reason");
-        check(viewer.text1() == lineBefore, "a failed load changed the logo line");
-        check(picture.pixels == pixelsBefore, "a failed load changed the picture");
+    lumetta::Result<std::string> read = lumetta::Viewer::readLogo(file.directory, file.name);
+    if (!read.ok()) {
+        check(!lumetta::failureReason(read.failure()).empty(), "a failed load gave no reason");
         return 0;
     }
+    viewer.showLogo(std::move(read).value());
     check(viewer.text1().find_first_of(std::string("\r\0", 2)) == std::string::npos,
           "the logo line holds a CR or a NUL");
     checkDrawing(picture);

@@ -1,18 +1,23 @@
 // Raw bytes as a picture file under each format's name, through the entry
-// that tells the formats apart. The first byte picks the name; the rest is
-// the file. A picture whose frames do not match its size, cells without a
-// value outside NOL and NGG, a logo whose cells differ from the viewer's
-// line, or a failure without its path or reason is a finding.
+// that tells the formats apart and the one that reads only the first frame.
+// The first byte picks the name; the rest is the file. A picture whose
+// frames do not match its size, cells without a value outside NOL and NGG, a
+// logo whose cells or line differ from what the README's rules give, a
+// first frame that is not the picture's, or a failure without its path or
+// reason is a finding.
 
+#include "ExpectedLogo.h"
 #include "FailureMessage.h"
 #include "FuzzCheck.h"
-#include "LogoFile.h"
 #include "PictureFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -56,7 +61,7 @@ bool isLogo(lumetta::PictureFormat format)
     return format == lumetta::PictureFormat::Nol || format == lumetta::PictureFormat::Ngg;
 }
 
-void checkPicture(const lumetta::Picture &picture, const std::string &path)
+void checkPicture(const lumetta::Picture &picture, std::string_view file)
 {
     check(picture.width > 0 && picture.height > 0, "a picture without a size");
     check(picture.frameCount >= 1 && picture.frameCount <= 256, "no frames, or too many");
@@ -67,8 +72,10 @@ void checkPicture(const lumetta::Picture &picture, const std::string &path)
             check(cell != lumetta::CellValue::None, "a cell without a value outside NOL and NGG");
     if (!isLogo(picture.format))
         return;
-    const lumetta::Result<std::string> line = lumetta::readLogoLine(path);
-    check(line.ok() && line.value() == picture.logoLine,
+    const std::optional<ExpectedLogo> expected = expectedLogo(file);
+    check(expected.has_value(), "a logo the viewer refuses");
+    check(picture.cells == expected->cells, "a logo whose cells the viewer shows otherwise");
+    check(!expected->textLine || *expected->textLine == picture.logoLine,
           "a logo whose line the viewer reads otherwise");
     for (int row = 1; row <= lumetta::kLogoRows; ++row)
         for (int column = 1; column <= lumetta::kLogoColumns; ++column)
@@ -88,11 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string path = folder.write(name, data + 1, size - 1);
 
     const lumetta::Result<lumetta::Picture> read = lumetta::readPicture(path);
+    const lumetta::Result<lumetta::Picture> first = lumetta::readFirstFrame(path);
+    check(first.ok() == read.ok(),
+          "the first frame read where the picture is not, or not where it is");
     if (!read.ok()) {
         check(read.failure().path == path, "a failure that does not name the file");
         check(!lumetta::failureReason(read.failure()).empty(), "a failure without a reason");
+        check(first.failure().kind == read.failure().kind &&
+                  first.failure().path == read.failure().path,
+              "the first frame refused otherwise than the picture");
         return 0;
     }
-    checkPicture(read.value(), path);
+    const lumetta::Picture &picture = read.value();
+    checkPicture(picture, std::string_view(reinterpret_cast<const char *>(data) + 1, size - 1));
+    const lumetta::Picture &one = first.value();
+    check(one.frameCount == 1 && one.format == picture.format && one.kind == picture.kind &&
+              one.width == picture.width && one.height == picture.height &&
+              one.networkCode == picture.networkCode && one.text == picture.text &&
+              one.logoLine == picture.logoLine,
+          "a first frame of another picture");
+    check(std::ranges::equal(one.frame(0), picture.frame(0)), "a first frame of other cells");
     return 0;
 }

@@ -9,10 +9,12 @@
 #include "FuzzCheck.h"
 #include "PictureBytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +48,19 @@ bool samePixels(GdkPixbuf *pixbuf, const lumetta::Picture &picture, std::size_t 
     if (gdk_pixbuf_get_width(pixbuf) != picture.width ||
         gdk_pixbuf_get_height(pixbuf) != picture.height)
         return false;
+    // An alpha channel only for cells without a value.
+    const std::span<const lumetta::CellValue> cells = picture.frame(frame);
+    const bool transparent = std::ranges::find(cells, lumetta::CellValue::None) != cells.end();
+    if (gdk_pixbuf_get_has_alpha(pixbuf) != transparent)
+        return false;
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
     const guchar *pixels = gdk_pixbuf_read_pixels(pixbuf);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const lumetta::Rgba colour = lumetta::cellColour(picture.cell(frame, x, y));
-            const guchar *p = pixels + y * stride + 4 * x;
-            if (!std::equal(colour.begin(), colour.end(), p))
+            const guchar *p = pixels + y * stride + channels * x;
+            if (!std::equal(colour.begin(), colour.begin() + channels, p))
                 return false;
         }
     return true;

@@ -42,6 +42,7 @@ fail() {
 loaders=$(pkg-config --variable=gdk_pixbuf_moduledir gdk-pixbuf-2.0)
 loaders=${loaders#"$(pkg-config --variable=prefix gdk-pixbuf-2.0)"/}
 expected_files="bin/lumetta
+bin/lumetta-convert
 bin/lumetta-thumbnailer
 share/applications/$id.desktop
 share/icons/hicolor/128x128/apps/$id.png
@@ -51,6 +52,7 @@ share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/lumetta-convert.1
 share/man/man1/lumetta-thumbnailer.1
 share/man/man1/lumetta.1
 share/metainfo/$id.metainfo.xml

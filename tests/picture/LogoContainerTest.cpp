@@ -1,17 +1,17 @@
+// The phone suites' binary layout of .nol and .ngg files, as the picture
+// library reads it from a file's bytes: its cells on the viewer's grid, any
+// other start of a file in the text layout, a broken header refused.
+
 #include "LogoContainer.h"
 
-#include "FailureTextOf.h"
-#include "LogoFile.h"
 #include "LogoLine.h"
 #include "LogoText.h"
-#include "MemoryPicture.h"
-#include "RealExample.h"
-#include "TempDirectory.h"
-#include "Viewer.h"
+#include "PictureBytes.h"
 
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 using lumetta::CellValue;
@@ -20,6 +20,9 @@ using lumetta::kLogoRows;
 using lumetta::kNggContainer;
 using lumetta::kNolContainer;
 using lumetta::LogoContainer;
+using lumetta::Picture;
+using lumetta::PictureFailure;
+using lumetta::PictureFormat;
 
 namespace {
 
@@ -78,6 +81,12 @@ std::string allCells(const std::string &line, const Grid &grid, std::size_t writ
     return wrong;
 }
 
+// The picture of a whole .nol file's bytes, as the viewer reads it.
+lumetta::PictureParse<Picture> logoOf(const std::string &bytes)
+{
+    return lumetta::pictureOfBytes(bytes, true, PictureFormat::Nol);
+}
+
 } // namespace
 
 TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
@@ -109,20 +118,25 @@ TEST(Container, ItsCellsOfAnySizeLandOnTheGridAndTheRestHaveNoValue)
         // Cut inside row 14, past the bytes a text line can use.
         {kNggContainer, 100, 20, 1350, ""},
     };
-    TempDirectory dir;
     unsigned seed = 1;
     for (const Case &c : cases) {
         const Grid grid(c.width, c.height, seed++);
         const std::string cells = grid.cells.substr(0, c.written);
-        const std::string path =
-            dir.write("logo", header(c.container, c.width, c.height) + cells + c.tail).string();
-        const auto read = lumetta::readLogoLine(path);
+        const auto read = logoOf(header(c.container, c.width, c.height) + cells + c.tail);
         const std::string label = std::string(c.container.signature.substr(0, 3)) + " " +
                                   std::to_string(c.width) + " x " + std::to_string(c.height) +
                                   ", " + std::to_string(cells.size()) + " cells";
-        ASSERT_TRUE(read.ok()) << label << ": " << loadMessage(read.failure());
-        EXPECT_EQ(allCells(read.value(), grid, cells.size()), "") << label;
-        EXPECT_EQ(read.value().find('\0'), std::string::npos) << label;
+        ASSERT_TRUE(std::holds_alternative<Picture>(read)) << label;
+        const Picture &picture = std::get<Picture>(read);
+        EXPECT_EQ(allCells(picture.logoLine, grid, cells.size()), "") << label;
+        EXPECT_EQ(picture.logoLine.find('\0'), std::string::npos) << label;
+        // The cells the image programs draw, too.
+        std::string wrong;
+        for (int r = 1; r <= kLogoRows; ++r)
+            for (int col = 1; col <= kLogoColumns; ++col)
+                if (picture.cell(0, col - 1, r - 1) != grid.expected(col, r, cells.size()))
+                    wrong += " (" + std::to_string(col) + ", " + std::to_string(r) + ")";
+        EXPECT_EQ(wrong, "") << label;
     }
 }
 
@@ -141,89 +155,35 @@ TEST(Container, AnyOtherStartOfAFileKeepsTheTextRule)
         {"nol\0\1\0"s + rest, "nol"}, {" NOL\0\1\0"s + rest, " NOL"},
         {"NGG\0\1"s, "NGG"},          {textLogo + "\r\n", textLogo},
     };
-    TempDirectory dir;
     for (const Case &c : cases) {
-        const auto read = lumetta::readLogoLine(dir.write("logo", c.bytes).string());
-        ASSERT_TRUE(read.ok()) << loadMessage(read.failure());
-        EXPECT_EQ(read.value(), c.line);
+        const auto read = logoOf(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<Picture>(read)) << c.line;
+        EXPECT_EQ(std::get<Picture>(read).format, PictureFormat::Nol);
+        EXPECT_EQ(std::get<Picture>(read).logoLine, c.line);
     }
 }
 
-TEST(Container, ABrokenHeaderIsRefusedAndLeavesLineAndPictureAsTheyWere)
+TEST(Container, ABrokenHeaderIsRefusedEachForItsReason)
 {
-    TempDirectory dir;
-    MemoryPicture picture;
-    lumetta::Viewer viewer(picture);
-    viewer.startUp();
-    ASSERT_TRUE(
-        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()));
-    const std::string lineBefore = viewer.text1();
-    const auto pixelsBefore = picture.pixels;
-
     const std::string cells(1008, '0');
     struct Case
     {
-        std::string bytes, reason;
+        std::string bytes;
+        lumetta::FailureKind kind;
     };
     const Case cases[] = {
-        {header(kNolContainer, 72, 14).substr(0, 6), "incompleta"},
-        {header(kNolContainer, 72, 14).substr(0, 13), "incompleta"},
-        {header(kNolContainer, 72, 14).substr(0, 19), "incompleta"},
-        {header(kNggContainer, 72, 14).substr(0, 15), "incompleta"},
-        {header(kNolContainer, 0, 14) + cells, "zero"},
-        {header(kNggContainer, 72, 0) + cells, "zero"},
-        {header(kNggContainer, 0, 0), "zero"},
+        {header(kNolContainer, 72, 14).substr(0, 6), lumetta::FailureKind::IncompleteHeader},
+        {header(kNolContainer, 72, 14).substr(0, 13), lumetta::FailureKind::IncompleteHeader},
+        {header(kNolContainer, 72, 14).substr(0, 19), lumetta::FailureKind::IncompleteHeader},
+        {header(kNggContainer, 72, 14).substr(0, 15), lumetta::FailureKind::IncompleteHeader},
+        {header(kNolContainer, 0, 14) + cells, lumetta::FailureKind::ZeroSize},
+        {header(kNggContainer, 72, 0) + cells, lumetta::FailureKind::ZeroSize},
+        {header(kNggContainer, 0, 0), lumetta::FailureKind::ZeroSize},
     };
     for (const Case &c : cases) {
-        const std::string name = dir.write("broken", c.bytes).filename().string();
-        const auto result = viewer.load(dir.native(), name);
-        ASSERT_FALSE(result.ok());
-        const std::string message = loadMessage(result.failure());
-        EXPECT_NE(message.find((dir.path() / name).string()), std::string::npos) << message;
-        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        EXPECT_EQ(viewer.text1(), lineBefore);
-        EXPECT_EQ(picture.pixels, pixelsBefore);
-    }
-}
-
-TEST(Container, ASmallLogoPaintsOverThePreviousOneWhichShowsAroundIt)
-{
-    TempDirectory dir;
-    MemoryPicture picture;
-    lumetta::Viewer viewer(picture);
-    viewer.startUp();
-    viewer.setZoomFactor(1);
-    ASSERT_TRUE(
-        viewer.load(dir.native(), dir.write("before.nol", logoLine('1')).filename().string()));
-    const std::size_t clearsBefore = picture.count(MemoryPicture::Call::Clear);
-
-    const Grid grid(30, 5, 7);
-    ASSERT_TRUE(viewer.load(
-        dir.native(),
-        dir.write("small.ngg", header(kNggContainer, 30, 5) + grid.cells).filename().string()));
-    std::string wrong;
-    for (int r = 1; r <= kLogoRows; ++r) {
-        for (int c = 1; c <= kLogoColumns; ++c) {
-            const CellValue value = grid.expected(c, r, grid.cells.size());
-            const lumetta::Colour expected =
-                value == CellValue::Clear ? viewer.coloreSfondo() : viewer.colore1piano();
-            if (picture.at(c - 1, r - 1) != expected)
-                wrong += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
-        }
-    }
-    EXPECT_EQ(wrong, "");
-    EXPECT_EQ(picture.count(MemoryPicture::Call::Clear), clearsBefore) << "loading never clears";
-}
-
-TEST(Container, TheRealExampleShowsItsPenguinAndWord)
-{
-    MemoryPicture picture;
-    lumetta::Viewer viewer(picture);
-    viewer.startUp();
-    ASSERT_TRUE(viewer.load(kRealExampleDirectory, kRealExampleName));
-    for (const KnownCell &cell : kRealExampleCells) {
-        const lumetta::Colour expected = cell.set ? viewer.colore1piano() : viewer.coloreSfondo();
-        EXPECT_EQ(picture.at(3 * cell.column - 1, 3 * cell.row - 1), expected)
-            << cell.column << ", " << cell.row;
+        SCOPED_TRACE(c.bytes.size());
+        const auto read = logoOf(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<PictureFailure>(read));
+        EXPECT_EQ(std::get<PictureFailure>(read).kind, c.kind);
     }
 }

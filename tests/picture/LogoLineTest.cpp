@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 using lumetta::cellPosition;
 using lumetta::CellValue;
 using lumetta::cellValue;
+using lumetta::firstLine;
 
 TEST(LogoLine, CornerCellsComeFromTheirCharacterPositions)
 {
@@ -39,4 +41,25 @@ TEST(LogoLine, MissingCharactersHaveNoValue)
     const std::string upToLastButOne(lumetta::kLogoLineUsefulLength - 1, '1');
     EXPECT_EQ(cellValue(upToLastButOne, 71, 14), CellValue::Set);
     EXPECT_EQ(cellValue(upToLastButOne, 72, 14), CellValue::None);
+}
+
+TEST(FirstLine, EndsAtTheFirstCarriageReturnAndAtTheFirstNul)
+{
+    using namespace std::string_view_literals;
+    struct Case
+    {
+        std::string_view bytes, line;
+    };
+    for (const Case &c : {
+             Case{"abc\r\ndef"sv, "abc"sv},
+             Case{"abc\rdef\r"sv, "abc"sv},
+             Case{"abc\ndef"sv, "abc\ndef"sv},
+             Case{"no line end"sv, "no line end"sv},
+             Case{"ab\0cd\r\n"sv, "ab"sv},
+             Case{"\0abc"sv, ""sv},
+             Case{"\r\nabc"sv, ""sv},
+             Case{""sv, ""sv},
+         }) {
+        EXPECT_EQ(firstLine(c.bytes), c.line);
+    }
 }

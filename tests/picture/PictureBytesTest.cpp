@@ -114,6 +114,7 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
     const Drawing full = Drawing::random(72, 14, 33);
     const Drawing start = Drawing::random(84, 48, 34);
     const Drawing wide = Drawing::random(96, 65, 35);
+    const Drawing beyond255 = Drawing::random(300, 3, 36);
     const std::string vers = chunk("VERS", "1.0");
     const Case cases[] = {
         {"nlm",
@@ -161,6 +162,12 @@ TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
          PictureFormat::Otb,
          PictureKind::Unstated,
          {&ragged}},
+        {"otb, sides of two bytes",
+         otbTwoByteSides(beyond255),
+         PictureFormat::Otb,
+         PictureFormat::Otb,
+         PictureKind::Unstated,
+         {&beyond255}},
         {"nol container",
          logoContainer(true, full),
          {},
@@ -377,4 +384,123 @@ TEST(PictureBytes, DeclaredSizesLargerThanTheBytesAreRefusedBeforeAnyCellOnceThe
                   static_cast<long>(room.size()))
             << "cells written for a picture that is not there";
     }
+}
+
+// With no name at all, an over-the-air bitmap is told by its structure,
+// which only the whole input shows: before the end, more bytes up to one past
+// its padded reading, and never the format.
+TEST(PictureBytes, WithNoNameAnOverTheAirBitmapIsToldByItsWholeLengthAlone)
+{
+    // 9 x 7: 4 + 7 x 2 = 18 bytes with its rows padded, 4 + 8 = 12 as a run.
+    const std::string input = otb(Drawing::random(9, 7, 47), true) + '\0';
+    ASSERT_EQ(input.size(), 19u);
+    const auto format = [](PictureFormat f) { return "format " + std::to_string(int(f)); };
+    const std::string none = "failure " + std::to_string(int(FailureKind::Unrecognised));
+    for (std::size_t size = 0; size <= input.size(); ++size) {
+        SCOPED_TRACE(std::to_string(size) + " bytes");
+        const std::string_view bytes = std::string_view(input).substr(0, size);
+        const std::string cut = size == 0   ? "more bytes: 1"
+                                : size < 4  ? "more bytes: 4"
+                                : size < 19 ? "more bytes: 19"
+                                            : none;
+        const std::string whole = size == 0 ? "failure " + std::to_string(int(FailureKind::Empty))
+                                  : size == 12 || size == 18 ? format(PictureFormat::Otb)
+                                                             : none;
+        for (const bool ended : {false, true}) {
+            const auto recognised = lumetta::recogniseUnnamedPicture(bytes, ended);
+            const PictureFormat *told = std::get_if<PictureFormat>(&recognised);
+            EXPECT_EQ(told ? format(*told) : whatIs(recognised), ended ? whole : cut);
+        }
+    }
+    // Signatures are told as before, and nothing else waits for more.
+    const auto signed_ = lumetta::recogniseUnnamedPicture("NLM ", false);
+    ASSERT_TRUE(std::holds_alternative<PictureFormat>(signed_));
+    EXPECT_EQ(std::get<PictureFormat>(signed_), PictureFormat::Nlm);
+    EXPECT_EQ(whatIs(lumetta::recogniseUnnamedPicture(std::string("\1\x09\x07\1", 4), false)),
+              none);
+}
+
+TEST(PictureBytes, AnInputsLengthAloneGivesTheRefusalOfThatManyBytes)
+{
+    // Each header as its first bytes give it; what follows is known only by
+    // the input's length, as a program that reads one frame of a file knows
+    // the file's size.
+    const Drawing d = Drawing::random(20, 10, 44);
+    const Drawing small = Drawing::random(12, 5, 45);
+    std::string threeFrames = nlm(0, {d});
+    threeFrames[6] = 2;
+    struct Row
+    {
+        const char *name;
+        std::string head;
+        PictureFormat format;
+        // Worked out from each layout's description: every length from 0
+        // up to `ok` is refused, `ok` and longer ones are whole.
+        std::size_t cellsAt, ok;
+        // A shorter length each layout allows: an over-the-air bitmap
+        // without row padding; 0 for none.
+        std::size_t alsoOk = 0;
+    };
+    const Row rows[] = {
+        // 10 + 3 frames x 3 bytes x 10 rows.
+        {"nlm of three frames", threeFrames.substr(0, 10), PictureFormat::Nlm, 10, 100},
+        // 10 + 256 frames x 32 bytes x 255 rows.
+        {"nlm of 256 frames", std::string("NLM \1\0\xFF\xFF\xFF\1", 10), PictureFormat::Nlm, 10,
+         10 + 256 * 32 * 255},
+        // 4 + 2 bytes x 5 rows padded, 4 + 60 bits unpadded.
+        {"otb", otb(small, true).substr(0, 4), PictureFormat::Otb, 4, 14, 12},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto parsed = lumetta::readPictureHeader(row.head, false, row.format);
+        ASSERT_TRUE(std::holds_alternative<PictureHeader>(parsed)) << whatIs(parsed);
+        const PictureHeader &header = std::get<PictureHeader>(parsed);
+        for (const std::size_t length : {std::size_t{0}, row.cellsAt, row.cellsAt + 1, row.alsoOk,
+                                         row.ok - 1, row.ok, row.ok + 1, std::size_t{1} << 40}) {
+            SCOPED_TRACE(length);
+            const std::optional<PictureFailure> refusal =
+                lumetta::checkPictureLength(header, length);
+            if (length >= row.ok || (row.alsoOk != 0 && length == row.alsoOk)) {
+                EXPECT_FALSE(refusal.has_value()) << int(refusal->kind);
+            } else {
+                ASSERT_TRUE(refusal.has_value());
+                EXPECT_EQ(refusal->kind,
+                          length <= row.cellsAt ? FailureKind::NoFrames : FailureKind::Truncated);
+            }
+        }
+    }
+
+    // A logo line, and a logo container cut short, are pictures at any length.
+    const Drawing full = Drawing::random(72, 14, 46);
+    for (const std::string &head : {logoText(full), logoContainer(true, full).substr(0, 20)}) {
+        const auto parsed = lumetta::readPictureHeader(head, false, PictureFormat::Nol);
+        ASSERT_TRUE(std::holds_alternative<PictureHeader>(parsed)) << whatIs(parsed);
+        for (const std::size_t length : {std::size_t{1}, std::size_t{20}, std::size_t{500}})
+            EXPECT_FALSE(lumetta::checkPictureLength(std::get<PictureHeader>(parsed), length));
+    }
+}
+
+TEST(PictureBytes, AContainerReadWholeHasAllItsCellsAtItsOwnSizeAndNothingAfterThem)
+{
+    // Wider and higher than the 72 x 14 the viewer shows, then other data,
+    // as some suites write.
+    const Drawing wide = Drawing::random(100, 20, 51);
+    const std::string bytes = logoContainer(true, wide) + "data after the cells";
+    const auto whole = lumetta::wholePictureOfBytes(bytes, true, PictureFormat::Nol);
+    ASSERT_TRUE(std::holds_alternative<Picture>(whole)) << whatIs(whole);
+    const Picture &picture = std::get<Picture>(whole);
+    EXPECT_EQ(picture.kind, PictureKind::OperatorLogo);
+    EXPECT_EQ(picture.networkCode, "244 05");
+    ASSERT_EQ(picture.width, 100);
+    ASSERT_EQ(picture.height, 20);
+    ASSERT_EQ(picture.cells.size(), 2000u);
+    EXPECT_EQ(wrongCells(picture, 0, wide), "");
+
+    // 20 + 2000 bytes: one fewer is cut short; before the end, all of them
+    // are awaited.
+    const std::string cut = logoContainer(true, wide).substr(0, 2019);
+    EXPECT_EQ(failureOf(lumetta::wholePictureOfBytes(cut, true, PictureFormat::Nol)),
+              FailureKind::Truncated);
+    EXPECT_EQ(whatIs(lumetta::wholePictureOfBytes(cut, false, PictureFormat::Nol)),
+              "more bytes: 2020");
 }

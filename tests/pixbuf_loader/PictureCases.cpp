@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -86,6 +87,21 @@ std::vector<PictureCase> handMadeCases()
          {Cells::of(kRagged)},
          ""},
     };
+    // A message's text is ISO 8859-1, a character a byte, whatever the
+    // bytes would be in UTF-8; the option gives it in UTF-8.
+    for (const auto &[what, bytes, text] :
+         {std::tuple{"e grave", "Caff\xE8", "Caff\xC3\xA8"},
+          std::tuple{"the UTF-8 bytes of e grave", "Caff\xC3\xA8", "Caff\xC3\x83\xC2\xA8"},
+          std::tuple{"the ends of each byte range", "\x7F\x80\xBF\xC0\xFF",
+                     "\x7F\xC2\x80\xC2\xBF\xC3\x80\xC3\xBF"}})
+        cases.push_back({std::string("picture message, text with ") + what,
+                         kMessage,
+                         "npm",
+                         npm(bytes, kRagged),
+                         {Cells::of(kRagged)},
+                         "picture",
+                         "",
+                         text});
     // A line cut short: the cells past its end have no value.
     std::string cut = logoText(kFull).substr(0, 11 + 100) + "\r\n";
     Cells cutCells = Cells::logo(kFull);
@@ -219,6 +235,18 @@ std::vector<PictureCase> writtenCases()
                                  kind,
                                  extension == std::string("nol") ? "260 01" : ""});
         }
+        const std::string latin1 = writers.path(stem + "-latin1.npm");
+        if (writers.run({LUMETTA_PBMTONOKIA, "-fmt", "NPM", "-txt", "Caff\xE8 per te",
+                         writers.pbmOf(*drawing, stem)},
+                        latin1))
+            cases.push_back({"pbmtonokia picture message in ISO 8859-1" + size,
+                             kMessage,
+                             "npm",
+                             Writers::contents(latin1),
+                             {Cells::of(*drawing)},
+                             "picture",
+                             "",
+                             "Caff\xC3\xA8 per te"});
         const std::string message = writers.path(stem + ".npm");
         if (writers.run({LUMETTA_PBMTONOKIA, "-fmt", "NPM", "-txt", "Auguri da Lumetta",
                          writers.pbmOf(*drawing, stem)},

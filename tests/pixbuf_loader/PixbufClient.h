@@ -2,6 +2,7 @@
 
 #include "Drawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <string>
@@ -61,7 +62,8 @@ struct Cells
 };
 
 // Where a pixbuf differs from the cells, a pixel a cell: set black, clear
-// green, both opaque, no value transparent. Empty when all agree.
+// green, both opaque, no value transparent; 8-bit RGB, with an alpha
+// channel only where some cell has no value. Empty when all agree.
 inline std::string wrongPixels(GdkPixbuf *pixbuf, const Cells &cells)
 {
     if (pixbuf == nullptr)
@@ -71,22 +73,28 @@ inline std::string wrongPixels(GdkPixbuf *pixbuf, const Cells &cells)
     if (width != cells.width || height != cells.height)
         return "size " + std::to_string(width) + " x " + std::to_string(height) + ", not " +
                std::to_string(cells.width) + " x " + std::to_string(cells.height);
-    if (gdk_pixbuf_get_n_channels(pixbuf) != 4 || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
-        return "not 8-bit RGBA";
+    const bool transparent =
+        std::ranges::find(cells.values, lumetta::CellValue::None) != cells.values.end();
+    const int channels = transparent ? 4 : 3;
+    if (gdk_pixbuf_get_n_channels(pixbuf) != channels ||
+        gdk_pixbuf_get_has_alpha(pixbuf) != transparent ||
+        gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
+        return transparent ? "not 8-bit RGBA" : "not 8-bit RGB";
     const guchar *pixels = gdk_pixbuf_read_pixels(pixbuf);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);
     std::string wrong;
     int count = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const guchar *p = pixels + y * stride + 4 * x;
+            const guchar *p = pixels + y * stride + channels * x;
+            const bool opaque = !transparent || p[3] == 255;
             bool right = false;
             switch (cells.values[static_cast<std::size_t>(y * width + x)]) {
             case lumetta::CellValue::Set:
-                right = p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255;
+                right = p[0] == 0 && p[1] == 0 && p[2] == 0 && opaque;
                 break;
             case lumetta::CellValue::Clear:
-                right = p[0] == 0 && p[1] == 255 && p[2] == 0 && p[3] == 255;
+                right = p[0] == 0 && p[1] == 255 && p[2] == 0 && opaque;
                 break;
             case lumetta::CellValue::None:
                 right = p[3] == 0;

@@ -1,13 +1,18 @@
 // Every format, kind and frame through gdk-pixbuf as programs use it: by
 // file name (gdk_pixbuf_new_from_file, and the animation of it), and through
 // the incremental loader named by MIME type, at every split point of the
-// file and one byte at a time, pixel for pixel against the expected cells.
+// file, one byte at a time and in random pieces, to a program that shows
+// only what the loader's updates report, pixel for pixel against the
+// expected cells.
 
 #include "PictureCases.h"
 #include "PixbufClient.h"
+#include "ShowingClient.h"
 #include "TempDirectory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -24,45 +29,9 @@ void expectOptions(GdkPixbuf *pixbuf, const PictureCase &picture)
     EXPECT_EQ(optionOf(pixbuf, "text"), picture.text);
 }
 
-// What the loader's signals told, in order.
-struct LoaderEvents
-{
-    int sizes = 0;
-    int prepared = 0;
-    bool sizeBeforePrepared = false;
-    int width = 0;
-    int height = 0;
-    // The union of the updated areas.
-    int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
-};
-
-void onSize(GdkPixbufLoader *, int width, int height, gpointer data)
-{
-    auto *events = static_cast<LoaderEvents *>(data);
-    ++events->sizes;
-    events->width = width;
-    events->height = height;
-}
-
-void onPrepared(GdkPixbufLoader *, gpointer data)
-{
-    auto *events = static_cast<LoaderEvents *>(data);
-    events->sizeBeforePrepared = events->sizes == 1 && events->prepared == 0;
-    ++events->prepared;
-}
-
-void onUpdated(GdkPixbufLoader *, int x, int y, int width, int height, gpointer data)
-{
-    auto *events = static_cast<LoaderEvents *>(data);
-    events->left = std::min(events->left, x);
-    events->top = std::min(events->top, y);
-    events->right = std::max(events->right, x + width);
-    events->bottom = std::max(events->bottom, y + height);
-}
-
 // The file fed to a loader named by its MIME type in pieces that end at the
-// given offsets (and at the end); empty when it shows every frame as
-// expected.
+// given offsets (and at the end); empty when the showing client sees every
+// frame, and the animation plays them, as expected.
 std::string wrongIncremental(const PictureCase &picture, const std::vector<std::size_t> &ends)
 {
     GError *error = nullptr;
@@ -70,10 +39,7 @@ std::string wrongIncremental(const PictureCase &picture, const std::vector<std::
         gdk_pixbuf_loader_new_with_mime_type(picture.mimeType.c_str(), &error);
     if (loader == nullptr)
         return "no loader for " + picture.mimeType + ": " + takeError(error);
-    LoaderEvents events;
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(onSize), &events);
-    g_signal_connect(loader, "area-prepared", G_CALLBACK(onPrepared), &events);
-    g_signal_connect(loader, "area-updated", G_CALLBACK(onUpdated), &events);
+    const ShowingClient client(loader);
     std::string wrong;
     std::size_t at = 0;
     for (std::size_t end : ends) {
@@ -84,16 +50,8 @@ std::string wrongIncremental(const PictureCase &picture, const std::vector<std::
     }
     if (!gdk_pixbuf_loader_close(loader, &error) && wrong.empty())
         wrong = "close refused: " + takeError(error);
-    if (wrong.empty()) {
-        const Cells &first = picture.frames[0];
-        if (events.sizes != 1 || events.width != first.width || events.height != first.height)
-            wrong = "size told " + std::to_string(events.sizes) + " times";
-        else if (events.prepared != 1 || !events.sizeBeforePrepared)
-            wrong = "prepared " + std::to_string(events.prepared) + " times, or before the size";
-        else if (events.left != 0 || events.top != 0 || events.right != first.width ||
-                 events.bottom != first.height)
-            wrong = "the updates do not cover the picture";
-    }
+    if (wrong.empty())
+        wrong = client.wrongSeen(picture);
     if (wrong.empty()) {
         GdkPixbufAnimation *animation = gdk_pixbuf_loader_get_animation(loader);
         const std::vector<GdkPixbuf *> frames = framesOf(animation, picture.frames.size() + 1);
@@ -112,6 +70,18 @@ std::string wrongIncremental(const PictureCase &picture, const std::vector<std::
     }
     g_object_unref(loader);
     return wrong;
+}
+
+// Pieces of random sizes, one byte often among them, in a repeatable order.
+std::vector<std::size_t> randomPieces(std::size_t size, std::mt19937 &random)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t left = size - at;
+        at += random() % 3 == 0 ? 1 : 1 + random() % left;
+        ends.push_back(std::min(at, size));
+    }
+    return ends;
 }
 
 class PixbufRead : public ::testing::TestWithParam<bool>
@@ -148,6 +118,11 @@ TEST_P(PixbufRead, ByFileNameEveryFrame)
 
         GdkPixbufAnimation *animation = gdk_pixbuf_animation_new_from_file(file.c_str(), &error);
         ASSERT_NE(animation, nullptr) << takeError(error);
+        // The README's quarter of a second a frame, and a still picture for ever.
+        GdkPixbufAnimationIter *iter = gdk_pixbuf_animation_get_iter(animation, nullptr);
+        EXPECT_EQ(gdk_pixbuf_animation_iter_get_delay_time(iter),
+                  picture.frames.size() > 1 ? 250 : -1);
+        g_object_unref(iter);
         const std::vector<GdkPixbuf *> frames = framesOf(animation, picture.frames.size());
         for (std::size_t f = 0; f < frames.size(); ++f)
             EXPECT_EQ(wrongPixels(frames[f], picture.frames[f]), "") << "frame " << f;
@@ -168,6 +143,18 @@ TEST_P(PixbufRead, InTwoPiecesAtEverySplitPointAndOneByteAtATime)
         for (std::size_t end = 1; end <= size; ++end)
             bytes.push_back(end);
         EXPECT_EQ(wrongIncremental(picture, bytes), "") << "one byte at a time";
+    }
+}
+
+TEST_P(PixbufRead, InRandomPieces)
+{
+    std::mt19937 random(5);
+    for (const PictureCase &picture : cases()) {
+        SCOPED_TRACE(picture.name);
+        for (int round = 0; round < 50; ++round) {
+            const std::vector<std::size_t> ends = randomPieces(picture.bytes.size(), random);
+            ASSERT_EQ(wrongIncremental(picture, ends), "") << "round " << round;
+        }
     }
 }
 

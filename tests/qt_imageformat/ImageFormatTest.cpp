@@ -23,7 +23,10 @@
 #include <QPluginLoader>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,8 +118,9 @@ struct Case
     // The key Qt knows the format by, and the suffix of the file.
     const char *format;
     std::string bytes;
-    // Told by content, without a name.
-    bool signed_;
+    // Told by content, without a name: by a signature, or an over-the-air
+    // bitmap by its structure.
+    bool byContent;
     std::vector<Expected> frames;
     std::string kind = {};
     std::string networkCode = {};
@@ -183,8 +187,18 @@ std::vector<Case> everyFormat()
          "picture",
          "",
          "Auguri \xC3\xA8 festa"},
-        {"over-the-air bitmap", "otb", otb(kRagged, true), false, {same(kRagged)}},
-        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), false, {same(kRagged)}},
+        // ISO 8859-1 is a character a byte: what UTF-8 writes as one
+        // character is two.
+        {"picture message, text as UTF-8",
+         "npm",
+         npm("Caff\xC3\xA8", kRagged),
+         true,
+         {same(kRagged)},
+         "picture",
+         "",
+         "Caff\xC3\x83\xC2\xA8"},
+        {"over-the-air bitmap", "otb", otb(kRagged, true), true, {same(kRagged)}},
+        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), true, {same(kRagged)}},
     };
 }
 
@@ -215,6 +229,8 @@ struct Bad
     const char *name;
     const char *file;
     std::string bytes;
+    // The reason the plug-in logs, in the viewer's words.
+    const char *reason;
 };
 
 std::vector<Bad> badFiles()
@@ -228,48 +244,126 @@ std::vector<Bad> badFiles()
     const std::string huge = std::string("NLM ") + byte(1) + byte(1) + byte(255) + byte(255) +
                              byte(255) + byte(1) + std::string(100, '\xFF');
     return {
-        {"empty", "empty.nol", ""},
-        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9)},
-        {"caller-group logo of width 0", "zero.ngg", zeroWidth},
-        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n"},
-        {"animation, last frame cut", "short.nlm", shortFrames},
-        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge},
-        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace})},
-        {"picture message, text cut", "cut.npm", cutMessage},
+        {"empty", "empty.nol", "", "il file è vuoto"},
+        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9),
+         "l'intestazione è incompleta"},
+        {"caller-group logo of width 0", "zero.ngg", zeroWidth,
+         "il logo ha larghezza o altezza zero"},
+        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n",
+         "nessuna cella del logo vale \"0\" o \"1\""},
+        {"animation, last frame cut", "short.nlm", shortFrames,
+         "il file è più corto dell'immagine che dichiara"},
+        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge,
+         "il file è più corto dell'immagine che dichiara"},
+        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace}),
+         "l'intestazione contiene valori non validi"},
+        {"picture message, text cut", "cut.npm", cutMessage, "l'intestazione è incompleta"},
         {"IFF file without the picture chunk", "nothing.nsl",
-         "FORM" + bigEndian16(9) + chunk("VERS", "1.0")},
+         "FORM" + bigEndian16(9) + chunk("VERS", "1.0"), "manca il blocco NSLD con l'immagine"},
         {"over-the-air bitmap of depth 2", "deep.otb",
-         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows()},
-        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8)},
+         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows(),
+         "l'intestazione contiene valori non validi"},
+        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8),
+         "il file è più corto dell'immagine che dichiara"},
     };
 }
 
-// A device read once from start to end, like a pipe: what Qt's reader and
-// the handler take from it is gone.
+// A device read once from start to end, like a pipe, a socket or a
+// decompressor: what Qt's reader and the handler take from it is gone. A
+// read gives at most `piece` bytes. At Pace::AtOnce the rest is there to be
+// read at once; at Pace::AfterWait, as on a socket, nothing is there (a read
+// gives 0, though the device has not ended) until waitForReadyRead brings
+// the next piece.
 class OneWayDevice : public QIODevice
 {
 public:
-    explicit OneWayDevice(const QByteArray &bytes) : bytes(bytes) { open(ReadOnly); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
+    enum class Pace
     {
-        return bytes.size() - given + QIODevice::bytesAvailable();
+        AtOnce,
+        AfterWait,
+    };
+
+    explicit OneWayDevice(const QByteArray &bytes,
+                          qint64 piece = std::numeric_limits<qint64>::max(),
+                          Pace pace = Pace::AtOnce)
+        : bytes(bytes), piece(piece), pace(pace)
+    {
+        open(ReadOnly);
     }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return ready() + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return given == bytes.size() && QIODevice::atEnd(); }
+    bool waitForReadyRead(int) override
+    {
+        // A socket at rest would block here for as long as it is let.
+        if (given == bytes.size())
+            ++waitsInVain;
+        if (pace == Pace::AtOnce || given == bytes.size())
+            return false;
+        arrived = std::min(piece, bytes.size() - given);
+        return true;
+    }
+
+    // Waits for more after the last byte was given, when atEnd() says so.
+    int waitsInVain = 0;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 count = std::min<qint64>(maxSize, bytes.size() - given);
+        const qint64 count = std::min({maxSize, piece, ready()});
         std::copy_n(bytes.constData() + given, count, data);
         given += count;
+        if (pace == Pace::AfterWait)
+            arrived -= count;
         return count;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    qint64 ready() const { return pace == Pace::AtOnce ? bytes.size() - given : arrived; }
+
     QByteArray bytes;
+    qint64 piece;
+    Pace pace;
     qint64 given = 0;
+    qint64 arrived = 0;
 };
+
+const qint64 kPieces[] = {1, 2, 3, 4, 5, 6, 7, 11, 64};
+
+// What Qt's log receives while this lives, a line a message: its category,
+// its type, and its text.
+class LogLines
+{
+public:
+    LogLines() : previous(qInstallMessageHandler(&LogLines::record)) { current = this; }
+    ~LogLines()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        const char *kind = type == QtWarningMsg ? "warning" : "not a warning";
+        current->lines.push_back(std::string(context.category ? context.category : "") + " " +
+                                 kind + ": " + text.toStdString());
+    }
+
+    static inline LogLines *current = nullptr;
+    QtMessageHandler previous;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> pluginWarning(const char *reason)
+{
+    return {std::string("lumetta.imageformat warning: ") + reason};
+}
 
 // Every plug-in of this kind that Qt can find, by its key for NLM.
 QStringList pluginsOfOurs()
@@ -325,7 +419,8 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
 
     QImageIOPlugin *plugin = ourPlugin();
     ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(plugin->capabilities(nullptr, "otb"), QImageIOPlugin::CanRead);
+    EXPECT_EQ(plugin->capabilities(nullptr, "otb"),
+              QImageIOPlugin::CanRead | QImageIOPlugin::CanWrite);
     EXPECT_EQ(plugin->capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
     EXPECT_EQ(plugin->capabilities(nullptr, QByteArray()), QImageIOPlugin::Capabilities());
     QBuffer closed;
@@ -335,6 +430,7 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
 TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
 {
     const TempDirectory dir;
+    LogLines log;
     for (const Case &c : everyFormat()) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.write(std::string("picture.") + c.format, c.bytes).string();
@@ -346,10 +442,12 @@ TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
         buffer.open(QIODevice::ReadOnly);
         QImageReader named(&buffer, c.format);
         expectReads(named, c);
+        EXPECT_EQ(log.take(), std::vector<std::string>())
+            << "a picture read, or none past the last";
     }
 }
 
-TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
+TEST(ImagePlugin, TellsByContentTheFormatsWithASignatureAndAnOverTheAirBitmap)
 {
     QImageIOPlugin *plugin = ourPlugin();
     ASSERT_NE(plugin, nullptr);
@@ -359,10 +457,10 @@ TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()),
-                  c.signed_ ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
+                  c.byContent ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
         EXPECT_EQ(buffer.pos(), 0);
         QImageReader unnamed(&buffer);
-        if (c.signed_)
+        if (c.byContent)
             expectReads(unnamed, c);
         else
             EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
@@ -379,6 +477,49 @@ TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(picture.save(&buffer, format));
         EXPECT_EQ(QImage::fromData(bytes).size(), picture.size());
+    }
+}
+
+// An over-the-air bitmap has no signature: with no name, only one whose
+// header and length fit each other to the byte is claimed.
+TEST(ImagePlugin, ClaimsNoUnnamedInputThatIsAnOverTheAirBitmapOnlyNearly)
+{
+    QImageIOPlugin *plugin = ourPlugin();
+    ASSERT_NE(plugin, nullptr);
+    // 9 x 7: 4 + 7 x 2 bytes with its rows padded, 4 + 8 without.
+    const std::string bitmap = otb(kRagged, true);
+    ASSERT_EQ(bitmap.size(), 18u);
+    const auto changed = [&bitmap](std::size_t at, char value) {
+        std::string bytes = bitmap;
+        bytes[at] = value;
+        return bytes;
+    };
+    std::vector<std::pair<std::string, std::string>> inputs = {
+        {"a byte more", bitmap + '\0'},
+        {"a byte less", bitmap.substr(0, 17)},
+        {"between the two readings", bitmap.substr(0, 13)},
+        {"the header alone", bitmap.substr(0, 4)},
+        {"an info field of two-byte sizes", changed(0, '\x10')},
+        {"a depth of 2", changed(3, '\2')},
+        {"a width of 0", changed(1, '\0')},
+        {"a height of 0", changed(2, '\0')},
+        {"an icon file's header", std::string("\0\0\1\0\1\0\x10\x10", 8) + std::string(10, '\0')},
+    };
+    std::mt19937 generator(46);
+    for (int n = 0; n < 200; ++n) {
+        std::string bytes;
+        for (int i = 0; i < 5; ++i)
+            bytes += static_cast<char>(generator() & 0xFF);
+        inputs.emplace_back("5 random bytes, number " + std::to_string(n), bytes);
+    }
+    for (const auto &[name, input] : inputs) {
+        SCOPED_TRACE(name);
+        QByteArray bytes = bytesOf(input);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()), QImageIOPlugin::Capabilities());
+        QImageReader unnamed(&buffer);
+        EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
     }
 }
 
@@ -406,6 +547,39 @@ TEST(ImagePlugin, CanReadTakesNoBytesAndTheHeaderAnswersBeforeAnyCell)
     QImageReader header(&buffer, "nlm");
     EXPECT_EQ(header.size(), QSize(12, 5));
     EXPECT_TRUE(header.read().isNull());
+}
+
+TEST(ImagePlugin, ReadsEveryFormatFromADeviceThatGivesAFewBytesARead)
+{
+    for (const bool inTransaction : {false, true})
+        for (const OneWayDevice::Pace pace :
+             {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
+            for (const qint64 piece : kPieces)
+                for (const Case &c : everyFormat()) {
+                    SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(piece) +
+                                 " bytes a read" +
+                                 (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : "") +
+                                 (inTransaction ? ", in the caller's transaction" : ""));
+                    const QByteArray bytes = bytesOf(c.bytes);
+                    OneWayDevice named(bytes, piece, pace);
+                    if (inTransaction)
+                        named.startTransaction();
+                    QImageReader byFormat(&named, c.format);
+                    expectReads(byFormat, c);
+                    if (!inTransaction) {
+                        EXPECT_EQ(named.waitsInVain, 0);
+                    }
+                    if (c.byContent) {
+                        OneWayDevice unnamed(bytes, piece, pace);
+                        if (inTransaction)
+                            unnamed.startTransaction();
+                        QImageReader byContent(&unnamed);
+                        expectReads(byContent, c);
+                        if (!inTransaction) {
+                            EXPECT_EQ(unnamed.waitsInVain, 0);
+                        }
+                    }
+                }
 }
 
 TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
@@ -450,11 +624,33 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
         "");
     EXPECT_LE(movie.nextFrameDelay(), 250);
     EXPECT_GE(movie.nextFrameDelay(), 250 - spent);
+
+    // Told by content and played frame after frame from a device that gives
+    // a few bytes a read.
+    const QByteArray three = bytesOf(nlm(1, {kFace, kSecond, kThird}));
+    for (const OneWayDevice::Pace pace :
+         {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait})
+        for (const qint64 piece : kPieces) {
+            SCOPED_TRACE(std::to_string(piece) + " bytes a read" +
+                         (pace == OneWayDevice::Pace::AfterWait ? " after a wait" : ""));
+            OneWayDevice device(three, piece, pace);
+            QMovie streamed(&device);
+            ASSERT_TRUE(streamed.isValid());
+            EXPECT_EQ(streamed.frameCount(), 3);
+            for (const Drawing *frame : {&kFace, &kSecond, &kThird}) {
+                ASSERT_TRUE(streamed.jumpToNextFrame());
+                EXPECT_EQ(
+                    wrongPixels(streamed.currentImage().convertToFormat(QImage::Format_ARGB32),
+                                same(*frame)),
+                    "");
+            }
+        }
 }
 
 TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
 {
     const TempDirectory dir;
+    LogLines log;
     for (const Bad &bad : badFiles()) {
         SCOPED_TRACE(bad.name);
         QImageReader reader(QString::fromStdString(dir.write(bad.file, bad.bytes).string()));
@@ -462,7 +658,36 @@ TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
         EXPECT_TRUE(image.isNull());
         EXPECT_NE(reader.error(), QImageReader::UnknownError);
         EXPECT_FALSE(reader.errorString().isEmpty());
+        // Qt's error says only that the data could not be read: the log says
+        // why, once for the canRead() and read() Qt asks.
+        EXPECT_EQ(log.take(), pluginWarning(bad.reason));
+
+        // A device that gives a few bytes a read ends all the same.
+        for (const OneWayDevice::Pace pace :
+             {OneWayDevice::Pace::AtOnce, OneWayDevice::Pace::AfterWait}) {
+            OneWayDevice device(bytesOf(bad.bytes), 3, pace);
+            QImageReader streamed(&device,
+                                  QFileInfo(QString::fromLatin1(bad.file)).suffix().toLatin1());
+            EXPECT_TRUE(streamed.read().isNull());
+            EXPECT_FALSE(streamed.errorString().isEmpty());
+            EXPECT_TRUE(streamed.read().isNull());
+            EXPECT_EQ(log.take(), pluginWarning(bad.reason));
+        }
     }
+
+    // Content in no format of ours is said to be so only where the reader
+    // has no other to try: named as a logo, a PNG file is still Qt's to read.
+    QImage picture(9, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = QString::fromStdString((dir.path() / "photo.nlm").string());
+    ASSERT_TRUE(picture.save(png, "PNG"));
+    EXPECT_EQ(QImageReader(png).read().size(), picture.size());
+    EXPECT_EQ(log.take(), std::vector<std::string>());
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QImageReader asLogo(&file, "nlm");
+    EXPECT_TRUE(asLogo.read().isNull());
+    EXPECT_EQ(log.take(), pluginWarning("il contenuto non è in nessun formato di logo conosciuto"));
 }
 
 TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)

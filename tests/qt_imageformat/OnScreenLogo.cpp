@@ -1,7 +1,8 @@
 // The logo of the on-screen test: `write FILE` writes it as a phone suite's
-// operator logo, `find SCREENSHOT` finds it on the screen, one pixel a cell
-// (a viewer at 1:1), set cells black and clear ones green, and exits 0 only
-// where every cell is there.
+// operator logo, or as an over-the-air bitmap where FILE ends in .otb,
+// `find SCREENSHOT` finds it on the screen, one pixel a cell (a viewer at
+// 1:1), set cells black and clear ones green, and exits 0 only where every
+// cell is there.
 
 #include "Drawing.h"
 #include "PictureFiles.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -31,7 +33,9 @@ bool shownAt(const QImage &screen, int left, int top)
 int main(int argc, char *argv[])
 {
     if (argc == 3 && std::strcmp(argv[1], "write") == 0) {
-        std::ofstream(argv[2], std::ios::binary) << logoContainer(true, kLogo);
+        const std::string file = argv[2];
+        std::ofstream(file, std::ios::binary)
+            << (file.ends_with(".otb") ? otb(kLogo, true) : logoContainer(true, kLogo));
         return 0;
     }
     if (argc != 3 || std::strcmp(argv[1], "find") != 0) {

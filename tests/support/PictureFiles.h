@@ -39,6 +39,14 @@ inline std::string otb(const Drawing &drawing, bool padded)
            (padded ? drawing.paddedRows() : drawing.unpaddedRows());
 }
 
+// A side over 255 needs the info field 10 and sides of two bytes each, the
+// most significant first; ImageMagick writes a small picture so too.
+inline std::string otbTwoByteSides(const Drawing &drawing)
+{
+    return byte(0x10) + bigEndian16(static_cast<std::size_t>(drawing.width)) +
+           bigEndian16(static_cast<std::size_t>(drawing.height)) + byte(1) + drawing.paddedRows();
+}
+
 inline std::string chunk(const std::string &name, const std::string &data)
 {
     return name + bigEndian16(data.size()) + data;

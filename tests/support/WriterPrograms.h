@@ -8,14 +8,16 @@
 #include <vector>
 
 // The programs that write these formats on Debian (gammu, netpbm's
-// pbmtonokia, ImageMagick's convert; tools/packages/test.txt), run on files
-// in a test's folder. Link lumetta_test_writers for their paths.
+// pbmtonokia, ImageMagick's convert; tools/packages/test.txt), and gnokii,
+// which draws a logo, run on files in a test's folder. Link
+// lumetta_test_writers for their paths.
 class WriterPrograms
 {
 public:
     inline static const std::string gammu = LUMETTA_GAMMU;
     inline static const std::string pbmToNokia = LUMETTA_PBMTONOKIA;
     inline static const std::string convert = LUMETTA_CONVERT;
+    inline static const std::string gnokii = LUMETTA_GNOKII;
 
     explicit WriterPrograms(const TempDirectory &dir) : dir(dir) {}
 

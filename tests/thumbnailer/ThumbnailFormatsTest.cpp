@@ -71,6 +71,8 @@ TEST_F(ThumbnailFormats, EachLayoutIsDrawnWithItsLongestSideInTheSize)
     const Drawing wide = Drawing::random(96, 60, 55);
     const Drawing message = Drawing::random(72, 28, 56);
     const Drawing tall = Drawing::random(6, 30, 57);
+    std::vector<Drawing> frames(256, Drawing::random(255, 255, 58));
+    frames[0] = large;
     const auto file = [&](const char *name, const std::string &bytes) {
         return dir.write(name, bytes).string();
     };
@@ -78,6 +80,8 @@ TEST_F(ThumbnailFormats, EachLayoutIsDrawnWithItsLongestSideInTheSize)
         // The first frame only; 256 / 12 is 21.
         {"two frames", file("two.nlm", nlm(1, {kFace, second})), 256, 12, 5, 21, drawn(kFace)},
         {"255 x 255", file("large.nlm", nlm(3, {large})), 256, 255, 255, 1, drawn(large)},
+        {"256 frames of 255 x 255", file("frames.nlm", nlm(3, frames)), 256, 255, 255, 1,
+         drawn(large)},
         {"start-up logo", file("start.nsl", nsl(start.columns(), chunk("VERS", "1.0"))), 256, 84,
          48, 3, drawn(start)},
         {"96 x 60", file("wide.nsl", nsl(wide.columns())), 200, 96, 60, 2, drawn(wide)},

@@ -94,6 +94,14 @@ protected:
         dir.write("ilbm.nsl", std::string("FORM\0\x20ILBMBMHD\0\x14", 16) + std::string(20, '\0'));
         dir.write("deep.otb", std::string("\0\x48\x0E\2", 4) + std::string(126, '\0'));
         dir.write("text.nlm", std::string(1019, '1'));
+        // 256 frames of 255 x 255 (8160 bytes each after a 10-byte header)
+        // of which the first is whole: cut right after it, and one byte
+        // short of the last.
+        std::string frames("NLM \1\0\xFF\xFF\xFF\1", 10);
+        frames.resize(10 + 8160, '\x55');
+        dir.write("first-frame-only.nlm", frames);
+        dir.write("last-byte-cut.nlm", frames);
+        fs::resize_file(dir.path() / "last-byte-cut.nlm", 10 + 256 * 8160 - 1);
     }
 
     TempDirectory dir;
@@ -121,6 +129,8 @@ TEST_F(ThumbnailRefusal, AFileTheViewerRefusesGivesItsSentenceAndNoPng)
         {"blank.nol", kNoLogo},
         {"crosses.ngg", kNoLogo},
         {"cut.nlm", "il file è più corto dell'immagine che dichiara"},
+        {"first-frame-only.nlm", "il file è più corto dell'immagine che dichiara"},
+        {"last-byte-cut.nlm", "il file è più corto dell'immagine che dichiara"},
         {"frameless.npm", "il file non contiene nessuna immagine"},
         {"zero.otb", "il logo ha larghezza o altezza zero"},
         {"ilbm.nsl", "manca il blocco NSLD con l'immagine"},

@@ -1,21 +1,22 @@
+// The viewer's read of a logo file where only POSIX systems can try it:
+// FIFOs, devices and links, and the bytes read counted in /proc.
+
 #include "BytesRead.h"
-#include "FilePrefix.h"
-#include "LogoFile.h"
 #include "LogoLine.h"
 #include "RefusedFile.h"
 #include "TempDirectory.h"
+#include "Viewer.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <limits>
-#include <string_view>
+#include <string>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
-TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADescriptor)
+TEST(ReadLogo, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADescriptor)
 {
     TempDirectory dir;
     dir.write("empty.nol", "");
@@ -30,44 +31,11 @@ TEST(ReadLogoLine, RefusesFifosDevicesAndBrokenLinksWithoutBlockingOrLeakingADes
     const auto filesBefore = openFiles();
     for (const char *name :
          {"missing.nol", "empty.nol", "folder.nol", "fifo.nol", "zero.nol", "broken.nol"})
-        expectRefused((dir.path() / name).string());
+        expectRefused(dir.native(), name);
     EXPECT_EQ(openFiles(), filesBefore);
 }
 
-TEST(ReadFilePrefix, ReadsAFileThatGivesNoSizeToItsEndOrItsLimit)
-{
-    // The kernel's own files say they are empty and are not; the cipher list
-    // is several pages long, so reading all of it, or 5000 bytes, takes more
-    // room than the first read's.
-    constexpr std::size_t all = std::numeric_limits<std::size_t>::max();
-    const struct
-    {
-        const char *path;
-        std::size_t limit;
-    } cases[] = {{"/proc/self/mountinfo", 100},
-                 {"/proc/self/mountinfo", all},
-                 {"/proc/crypto", 5000},
-                 {"/proc/crypto", all}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.path) + " up to " + std::to_string(c.limit));
-        struct stat info
-        {
-        };
-        ASSERT_EQ(::stat(c.path, &info), 0);
-        ASSERT_EQ(info.st_size, 0);
-        std::ifstream file(c.path);
-        std::string whole{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (std::string_view(c.path) == "/proc/crypto") {
-            ASSERT_GT(whole.size(), 5000u);
-        }
-
-        const auto prefix = lumetta::readFilePrefix(c.path, c.limit);
-        ASSERT_TRUE(prefix.ok());
-        EXPECT_EQ(prefix.value(), whole.substr(0, c.limit));
-    }
-}
-
-TEST(ReadLogoLine, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
+TEST(ReadLogo, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
 {
     struct Case
     {
@@ -97,10 +65,10 @@ TEST(ReadLogoLine, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
         // would be one of a row past the 14th.
         for (int r = 1; r <= c.height; ++r)
             bytes += std::string(static_cast<std::size_t>(c.width), r <= 14 ? '0' : '1');
-        const std::string path = dir.write("tall.nol", bytes).string();
+        dir.write("tall.nol", bytes);
 
         const long long before = bytesRead();
-        const auto read = lumetta::readLogoLine(path);
+        const auto read = lumetta::Viewer::readLogo(dir.native(), "tall.nol");
         const long long used = bytesRead() - before;
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value().substr(11), std::string(72 * 14, '0'))
@@ -113,7 +81,7 @@ TEST(ReadLogoLine, AContainerTallerThanTheGridIsReadOnlyToItsFourteenthRow)
     }
 }
 
-TEST(ReadLogoLine, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
+TEST(ReadLogo, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
 {
     // 65535 x 65535 cells: only rows 1 to 14 up to column 72 are drawn, and
     // the file, sparse, is 4 GiB.
@@ -134,7 +102,7 @@ TEST(ReadLogoLine, AContainerAsWideAsTwoBytesSayIsReadUpToItsLastCellShown)
         }
     }
     const long long before = bytesRead();
-    const auto line = lumetta::readLogoLine(path.string());
+    const auto line = lumetta::Viewer::readLogo(dir.native(), "wide.nol");
     const long long read = bytesRead() - before;
     ASSERT_TRUE(line.ok());
     std::string wrong;

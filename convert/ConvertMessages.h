@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PictureWriter.h"
+#include "SourcePicture.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The sentences of lumetta-convert that are its own, in Italian; names shown
+// as the window shows them.
+
+namespace lumetta {
+
+// INPUT could not be read: the reader's own sentence for the phones' formats.
+std::string readFailureMessage(const SourceFailure &failure);
+
+// INPUT was read and cannot become OUTPUT's format, for that reason.
+std::string conversionFailureMessage(const std::string &input, const std::string &reason);
+
+// Reasons for conversionFailureMessage; the phones' formats' own are
+// writeFailureReason's. formatName: "PNG", "GIF".
+std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest);
+std::string tooManyFramesReason(std::size_t largest);
+std::string missingFrameReason(std::size_t frame, std::size_t frameCount);
+std::string tooLargeInputReason(std::size_t limit);
+
+// Said of a conversion that went, for what the output does not keep.
+std::string droppedDelaysNote(const std::string &input, std::size_t frames);
+
+// The closing line of several conversions.
+std::string summaryLine(std::size_t converted, std::size_t refused);
+
+} // namespace lumetta
