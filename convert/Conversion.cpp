@@ -61,7 +61,8 @@ Picture cellsOf(const SourcePicture &source, const std::vector<std::size_t> &fra
         out.width = arguments.size->width;
         out.height = arguments.size->height;
     }
-    out.cells.resize(out.cellsPerFrame() * frames.size());
+    // One memset, where resize() would take the cells one at a time.
+    out.cells.assign(out.cellsPerFrame() * frames.size(), CellValue::None);
     const Thresholding thresholding{arguments.threshold, arguments.dither};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto cells =

@@ -66,7 +66,8 @@ PictureParse<Picture> firstFrameOf(const FilePrefix &file, bool whole,
     Picture picture{header.format, header.kind, header.width, header.height, 1};
     picture.networkCode = std::move(header.networkCode);
     picture.text = std::move(header.text);
-    picture.cells.resize(header.cellsPerFrame());
+    // One memset, where resize() would take the cells one at a time.
+    picture.cells.assign(header.cellsPerFrame(), CellValue::None);
     PictureParse<CellsWritten> decoded = decodePictureFrame(bytes, whole, header, 0, picture.cells);
     if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
         return *more;

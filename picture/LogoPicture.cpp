@@ -105,7 +105,8 @@ PictureParse<Picture> containerPicture(std::string_view bytes, bool whole)
         picture.networkCode = networkCodeOf(bytes);
     const std::string_view cells =
         bytes.substr(container.headerLength, length - container.headerLength);
-    picture.cells.resize(cells.size());
+    // One memset, where resize() would take the cells one at a time.
+    picture.cells.assign(cells.size(), CellValue::None);
     std::transform(cells.begin(), cells.end(), picture.cells.begin(), cellValueOf);
     return picture;
 }

@@ -143,7 +143,8 @@ bool LogoImageHandler::read(QImage *image)
         lumetta::readPictureHeader(input->bytes(), input->ended(), picture->format);
     if (const PictureFailure *failure = std::get_if<PictureFailure>(&checked))
         return refuse(*failure);
-    cells.resize(picture->cellsPerFrame());
+    // One memset, where resize() would take the cells one at a time.
+    cells.assign(picture->cellsPerFrame(), lumetta::CellValue::None);
     const PictureParse<lumetta::CellsWritten> decoded =
         input->settle<lumetta::CellsWritten>([&](std::string_view bytes, bool whole) {
             return lumetta::decodePictureFrame(bytes, whole, *picture, frame, cells);
