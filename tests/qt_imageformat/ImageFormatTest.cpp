@@ -1,13 +1,13 @@
 // The image-format plug-in as Qt's programs meet it: found through
 // QT_PLUGIN_PATH alone, asked through QImageReader and QMovie. The same
-// source is built for Qt 6 and for Qt 5. The expected pixels are the
-// drawings' cells in the colours written out here by hand: set black, clear
-// green, no value transparent.
+// source is built for Qt 6 and for Qt 5. What is the plug-in's own is here;
+// every file of the corpus through Qt's readers and QMovie is tests/corpus's.
+// The expected pixels are the drawings' cells in the colours written out here
+// by hand: set black, clear green, no value transparent.
 
 #include "Drawing.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
-#include "WriterRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,17 +85,7 @@ std::string wrongPixels(const QImage &image, const Expected &expected)
     return count == 0 ? "" : std::to_string(count) + " wrong pixels:" + wrong;
 }
 
-std::string text(const QImage &image, const char *key)
-{
-    return image.text(QString::fromLatin1(key)).toStdString();
-}
-
 const char *const kFormats[] = {"nol", "ngg", "nlm", "nsl", "npm", "otb"};
-
-bool isOurs(const QByteArray &format)
-{
-    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
-}
 
 QByteArray bytesOf(const std::string &bytes)
 {
@@ -107,141 +97,6 @@ const Drawing kThird = Drawing::random(12, 5, 42);
 const Drawing kRagged = Drawing::random(9, 7, 43);
 const Drawing kFull = Drawing::random(72, 14, 44);
 const Drawing kStart = Drawing::random(84, 48, 45);
-
-struct Case
-{
-    const char *name;
-    // The key Qt knows the format by, and the suffix of the file.
-    const char *format;
-    std::string bytes;
-    // Told by content, without a name.
-    bool signed_;
-    std::vector<Expected> frames;
-    std::string kind = {};
-    std::string networkCode = {};
-    std::string message = {};
-};
-
-std::vector<Case> everyFormat()
-{
-    // What the formats' descriptions give, byte by byte (PictureFiles.h).
-    const std::string firstRowOnly = "LUMETTA    " + std::string("0110") + "\r\n";
-    Expected shortLine{72, 14, std::vector<std::string>(14, std::string(72, ' '))};
-    shortLine.rows[0].replace(0, 4, ".##.");
-    return {
-        {"operator logo container",
-         "nol",
-         logoContainer(true, kFace),
-         true,
-         {logo(kFace)},
-         "operator logo",
-         "244 05"},
-        {"caller-group logo container",
-         "ngg",
-         logoContainer(false, kFull),
-         true,
-         {logo(kFull)},
-         "caller-group logo"},
-        {"operator logo text", "nol", logoText(kFull), false, {logo(kFull)}, "operator logo"},
-        {"caller-group logo text, one row short",
-         "ngg",
-         firstRowOnly,
-         false,
-         {shortLine},
-         "caller-group logo"},
-        {"logo manager operator logo",
-         "nlm",
-         nlm(0, {kRagged}),
-         true,
-         {same(kRagged)},
-         "operator logo"},
-        {"logo manager caller-group animation",
-         "nlm",
-         nlm(1, {kFace, kSecond, kThird}),
-         true,
-         {same(kFace), same(kSecond), same(kThird)},
-         "caller-group logo"},
-        {"logo manager start-up logo",
-         "nlm",
-         nlm(2, {kStart}),
-         true,
-         {same(kStart)},
-         "start-up logo"},
-        {"logo manager picture", "nlm", nlm(3, {kFull}), true, {same(kFull)}, "picture"},
-        {"start-up logo",
-         "nsl",
-         nsl(kStart.columns(), chunk("VERS", "1.0")),
-         true,
-         {same(kStart)},
-         "start-up logo"},
-        {"picture message",
-         "npm",
-         npm("Auguri \xE8 festa", kRagged),
-         true,
-         {same(kRagged)},
-         "picture",
-         "",
-         "Auguri \xC3\xA8 festa"},
-        {"over-the-air bitmap", "otb", otb(kRagged, true), false, {same(kRagged)}},
-        {"over-the-air bitmap, rows unpadded", "otb", otb(kRagged, false), false, {same(kRagged)}},
-    };
-}
-
-// Every frame the reader gives, and what it said before reading any.
-void expectReads(QImageReader &reader, const Case &c)
-{
-    const Expected &first = c.frames.front();
-    EXPECT_EQ(reader.format().toStdString(), c.format);
-    EXPECT_EQ(reader.size(), QSize(first.width, first.height));
-    const QImage::Format format = reader.imageFormat();
-    EXPECT_EQ(reader.imageCount(), static_cast<int>(c.frames.size()));
-    EXPECT_EQ(reader.supportsAnimation(), c.frames.size() > 1);
-    for (std::size_t f = 0; f < c.frames.size(); ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const QImage image = reader.read();
-        ASSERT_EQ(wrongPixels(image, c.frames[f]), "") << reader.errorString().toStdString();
-        EXPECT_EQ(image.format(), format) << "the format told before reading";
-        EXPECT_EQ(text(image, "Kind"), c.kind);
-        EXPECT_EQ(text(image, "NetworkCode"), c.networkCode);
-        EXPECT_EQ(text(image, "Text"), c.message);
-    }
-    EXPECT_TRUE(reader.read().isNull()) << "a frame past the last";
-}
-
-// Files that look like pictures but are not: each a null image with an error.
-struct Bad
-{
-    const char *name;
-    const char *file;
-    std::string bytes;
-};
-
-std::vector<Bad> badFiles()
-{
-    std::string shortFrames = nlm(1, {kFace, kSecond});
-    shortFrames.resize(shortFrames.size() - 3);
-    std::string zeroWidth = logoContainer(false, kFace);
-    zeroWidth[6] = zeroWidth[7] = '\0';
-    std::string cutMessage = npm("Ciao", kFace);
-    cutMessage.resize(7);
-    const std::string huge = std::string("NLM ") + byte(1) + byte(1) + byte(255) + byte(255) +
-                             byte(255) + byte(1) + std::string(100, '\xFF');
-    return {
-        {"empty", "empty.nol", ""},
-        {"operator logo container, header cut", "cut.nol", std::string("NOL\0\1\0\xF4\0\5", 9)},
-        {"caller-group logo of width 0", "zero.ngg", zeroWidth},
-        {"no cell 0 or 1", "readme.nol", "Just a text file, nothing to see here.\n"},
-        {"animation, last frame cut", "short.nlm", shortFrames},
-        {"256 frames of 255 x 255 declared, 100 bytes there", "huge.nlm", huge},
-        {"logo manager kind 9", "kind.nlm", nlm(9, {kFace})},
-        {"picture message, text cut", "cut.npm", cutMessage},
-        {"IFF file without the picture chunk", "nothing.nsl",
-         "FORM" + bigEndian16(9) + chunk("VERS", "1.0")},
-        {"over-the-air bitmap of depth 2", "deep.otb",
-         std::string("\0\x0C\x05\x02", 4) + kFace.paddedRows()},
-        {"over-the-air bitmap, rows cut", "cut.otb", otb(kRagged, true).substr(0, 8)},
-    };
-}
 
 // A device read once from start to end, like a pipe: what Qt's reader and
 // the handler take from it is gone.
@@ -331,40 +186,31 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
     EXPECT_EQ(plugin->capabilities(&closed, QByteArray()), QImageIOPlugin::Capabilities());
 }
 
-TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
-{
-    const TempDirectory dir;
-    for (const Case &c : everyFormat()) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir.write(std::string("picture.") + c.format, c.bytes).string();
-        QImageReader byName(QString::fromStdString(path));
-        expectReads(byName, c);
-
-        QByteArray bytes = bytesOf(c.bytes);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader named(&buffer, c.format);
-        expectReads(named, c);
-    }
-}
-
-TEST(ImagePlugin, TellsByContentOnlyTheFormatsWithASignature)
+TEST(ImagePlugin, ClaimsOnlyASignatureByContentAndLeavesTheDeviceWhereItWas)
 {
     QImageIOPlugin *plugin = ourPlugin();
     ASSERT_NE(plugin, nullptr);
-    for (const Case &c : everyFormat()) {
-        SCOPED_TRACE(c.name);
-        QByteArray bytes = bytesOf(c.bytes);
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        bool signed_;
+    } files[] = {
+        {"logo manager file", nlm(1, {kFace, kSecond}), true},
+        {"operator logo container", logoContainer(true, kFace), true},
+        {"start-up logo", nsl(kStart.columns(), chunk("VERS", "1.0")), true},
+        {"picture message", npm("Ciao", kRagged), true},
+        {"logo line", logoText(kFull), false},
+        {"over-the-air bitmap", otb(kRagged, true), false},
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        QByteArray bytes = bytesOf(file.bytes);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         EXPECT_EQ(plugin->capabilities(&buffer, QByteArray()),
-                  c.signed_ ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
+                  file.signed_ ? QImageIOPlugin::CanRead : QImageIOPlugin::Capabilities());
         EXPECT_EQ(buffer.pos(), 0);
-        QImageReader unnamed(&buffer);
-        if (c.signed_)
-            expectReads(unnamed, c);
-        else
-            EXPECT_FALSE(isOurs(unnamed.format())) << unnamed.format().toStdString();
     }
 
     // Qt asks the plug-ins before its own readers: other pictures still
@@ -446,19 +292,6 @@ TEST(ImagePlugin, PlaysALogoManagerAnimationForEver)
     EXPECT_EQ(movie.nextFrameDelay(), 250);
 }
 
-TEST(ImagePlugin, RefusesEveryBadFileWithANullImageAndAnError)
-{
-    const TempDirectory dir;
-    for (const Bad &bad : badFiles()) {
-        SCOPED_TRACE(bad.name);
-        QImageReader reader(QString::fromStdString(dir.write(bad.file, bad.bytes).string()));
-        const QImage image = reader.read();
-        EXPECT_TRUE(image.isNull());
-        EXPECT_NE(reader.error(), QImageReader::UnknownError);
-        EXPECT_FALSE(reader.errorString().isEmpty());
-    }
-}
-
 TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)
 {
     const struct
@@ -489,68 +322,5 @@ TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)
             EXPECT_TRUE(image.isNull());
             EXPECT_FALSE(reader.errorString().isEmpty());
         }
-    }
-}
-
-// Files written by the programs Debian has for these formats, from the
-// drawings, read through the plug-in by their names.
-TEST(ImagePlugin, ReadsWhatGammuPbmToNokiaAndImageMagickWrite)
-{
-    const std::string gammu = LUMETTA_GAMMU, pbmToNokia = LUMETTA_PBMTONOKIA,
-                      convert = LUMETTA_CONVERT;
-    for (const std::string *program : {&gammu, &pbmToNokia, &convert})
-        ASSERT_FALSE(program->empty()) << "gammu, pbmtonokia and convert are test packages";
-    const TempDirectory dir;
-    const auto path = [&dir](const std::string &name) { return (dir.path() / name).string(); };
-    const auto expect = [](const std::string &file, const char *format, const Expected &expected,
-                           const std::string &kind, const std::string &message = {}) {
-        SCOPED_TRACE(file);
-        QImageReader reader(QString::fromStdString(file));
-        EXPECT_EQ(reader.format().toStdString(), format);
-        const QImage image = reader.read();
-        EXPECT_EQ(wrongPixels(image, expected), "") << reader.errorString().toStdString();
-        EXPECT_EQ(text(image, "Kind"), kind);
-        EXPECT_EQ(text(image, "Text"), message);
-    };
-    const struct
-    {
-        const char *argument;
-        const char *kind;
-    } kinds[] = {{"OPERATOR", "operator logo"},
-                 {"CALLER", "caller-group logo"},
-                 {"STARTUP", "start-up logo"},
-                 {"PICTURE", "picture"}};
-    int n = 0;
-    for (const Drawing *drawing : {&kFace, &kRagged, &kFull}) {
-        const std::string stem = "d" + std::to_string(n++);
-        const std::string pbm = dir.write(stem + ".pbm", drawing->pbm()).string();
-        const std::string bmp = path(stem + ".bmp");
-        runWriter({convert, pbm, "-type", "bilevel", "BMP3:" + bmp}, path("errors"));
-        for (const auto &kind : kinds) {
-            const std::string file = path(stem + "-" + kind.argument + ".nlm");
-            runWriter({gammu, "copybitmap", bmp, file, kind.argument}, path("errors"));
-            expect(file, "nlm", same(*drawing), kind.kind);
-        }
-        // In the middle of the phone's 84 x 48 screen.
-        runWriter({gammu, "copybitmap", bmp, path(stem + ".nsl")}, path("errors"));
-        expect(path(stem + ".nsl"), "nsl",
-               placed(*drawing, 84, 48, '.', (84 - drawing->width) / 2, (48 - drawing->height) / 2),
-               "start-up logo");
-        for (const char *format : {"nol", "ngg"}) {
-            const std::string kind =
-                format == std::string("nol") ? "operator logo" : "caller-group logo";
-            const std::string copied = path(stem + "-gammu." + format);
-            runWriter({gammu, "copybitmap", bmp, copied}, path("errors"));
-            expect(copied, format, logo(*drawing), kind);
-            const std::string converted = path(stem + "-netpbm." + format);
-            runWriter({pbmToNokia, "-fmt", QByteArray(format).toUpper().toStdString(), pbm},
-                      path("errors"), converted);
-            expect(converted, format, logo(*drawing), kind);
-        }
-        runWriter({pbmToNokia, "-fmt", "NPM", "-txt", "Auguri da Lumetta", pbm}, path("errors"),
-                  path(stem + ".npm"));
-        expect(path(stem + ".npm"), "npm", same(*drawing), "picture", "Auguri da Lumetta");
-        runWriter({convert, pbm, "otb:" + path(stem + ".otb")}, path("errors"));
-        expect(path(stem + ".otb"), "otb", same(*drawing), "");
     }
 }

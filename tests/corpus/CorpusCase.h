@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One file of the corpus (tests/data/corpus) and what every program must read
+// of it, as its line in manifest.txt says.
+struct CorpusCase
+{
+    std::string name;
+    std::string path;
+    std::string bytes;
+
+    bool refused = false;
+    // A file that is read: the format's key, the kind in the manifest's word,
+    // the size, each frame's cells row by row ('1' set, '0' clear, '-' no
+    // value), and what the file says of itself (the text in UTF-8).
+    std::string format;
+    std::string kind;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> frames;
+    std::string networkCode;
+    std::string text;
+
+    // A file that is refused: the FailureKind's name and the reason given.
+    std::string failure;
+    std::string reason;
+    // The first frame's bytes are all in before the refusal.
+    bool afterFrame = false;
+
+    // Read, with no cell of value: refused by every program that shows it.
+    bool noCellValue() const { return refused && failure == "NoCellValue"; }
+};
+
+// Every case of the manifest in its order, each with its file's bytes and
+// pictures; anything the manifest, a picture or the corpus's folder gets
+// wrong is a failure of the test that asks.
+const std::vector<CorpusCase> &corpus();
+
+// The format key of the name's suffix, in any letter case: what a program
+// that knows a file only by its name calls it.
+std::optional<std::string> namedFormat(const std::string &name);
+
+// Where nothing can tell a file's format but its name: a logo line and an
+// over-the-air bitmap. A container's, a logo manager's, a start-up logo's
+// and a picture message's signature, as the README gives them.
+bool hasSignature(const std::string &bytes);
+
+// Bytes of ISO 8859-1, each one character, as UTF-8.
+std::string latin1ToUtf8(const std::string &bytes);
+
+// The MIME type of a format, as the README's desktop table names it.
+std::string mimeTypeOf(const std::string &format);
