@@ -209,7 +209,7 @@ copybitmap "$w/two.nlm" gammu-animation.nlm
 copybitmap "$w/screen.bmp" gammu.nsl
 copybitmap "$w/ragged.bmp" gammu-centred.nsl
 copybitmap "$w/ragged.bmp" gammu.nol
-copybitmap "$w/full.bmp" gammu.ngg
+copybitmap "$w/second.bmp" gammu.ngg
 
 quiet pbmtonokia -fmt NOL "$w/face.pbm" >pbmtonokia.nol
 quiet pbmtonokia -fmt NGG "$w/full.pbm" >pbmtonokia.ngg
@@ -291,6 +291,7 @@ cp imagemagick.otb BITMAP.OTB
 cp unpadded.otb run.Otb
 cp gammu.ngg group.dat
 cp pbmtonokia.nol operator.nlm
+cp pbmtonokia.ngg group.nol
 cp sample-lumetta.nol TEXT.NOL
 cp sample-cuore.ngg text.Ngg
 
@@ -308,6 +309,12 @@ with_bytes sample-lumetta.nol 311 0a 78 32 20 >odd-characters.nol
 # Containers: cut short after 500 cells, and four cells of other bytes.
 head -c 520 sample-faro.nol >cut-container.nol
 with_bytes sample-amici.ngg 16 0d 00 0a 78 >other-bytes.ngg
+# Country 0136 and network 0104, both past a byte: 310 260; two cells, 0 and 1.
+{
+    bytes 4e 4f 4c 00 01 00 36 01 04 01 02 00 01 00 01 00 01 00 00 00
+    printf '01'
+} >network.nol
+picture 72 14 "01$(printf -- '-%.0s' {1..1006})" >pictures/network.pgm
 
 picture 72 14 "$(pbm logo pictures/sample-onde.pbm -v from=100)" >pictures/cr-line.pgm
 picture 72 14 "$(pbm logo pictures/sample-ciao.pbm -v from=500)" >pictures/nul-line.pgm
@@ -318,6 +325,7 @@ picture 72 14 "$(pbm logo pictures/sample-amici.pbm -v at=0,1,2,3)" >pictures/ot
 # The writers' small logos, wide and tall ones: the 72 x 14 cells shown.
 picture 72 14 "$(pbm logo "$w/face.pbm")" >pictures/face-logo.pgm
 picture 72 14 "$(pbm logo "$w/ragged.pbm")" >pictures/ragged-logo.pgm
+picture 72 14 "$(pbm logo "$w/second.pbm")" >pictures/second-logo.pgm
 picture 72 14 "$(pbm logo "$w/wide80.pbm")" >pictures/wide80-logo.pbm
 picture 72 14 "$(pbm logo "$w/message.pbm")" >pictures/message-logo.pbm
 # In the middle of the 84 x 48 screen, as netpbm pads it.
