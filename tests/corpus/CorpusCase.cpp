@@ -181,6 +181,19 @@ bool hasSignature(const std::string &bytes)
            (b.starts_with("FORM") && b.substr(0, 1024).find("NSLD") != std::string_view::npos);
 }
 
+bool readableWithoutAName(const std::string &bytes)
+{
+    if (hasSignature(bytes))
+        return true;
+    if (bytes.size() < 4 || bytes[0] != 0 || bytes[3] != 1)
+        return false;
+    const std::size_t width = static_cast<unsigned char>(bytes[1]);
+    const std::size_t height = static_cast<unsigned char>(bytes[2]);
+    const std::size_t cells = bytes.size() - 4;
+    return width > 0 && height > 0 &&
+           (cells == (width + 7) / 8 * height || cells == (width * height + 7) / 8);
+}
+
 std::string latin1ToUtf8(const std::string &bytes)
 {
     std::string text;

@@ -43,10 +43,16 @@ const std::vector<CorpusCase> &corpus();
 // that knows a file only by its name calls it.
 std::optional<std::string> namedFormat(const std::string &name);
 
-// Where nothing can tell a file's format but its name: a logo line and an
-// over-the-air bitmap. A container's, a logo manager's, a start-up logo's
-// and a picture message's signature, as the README gives them.
+// A container's, a logo manager's, a start-up logo's or a picture message's
+// signature, as the README gives them: a logo line and an over-the-air bitmap
+// have none.
 bool hasSignature(const std::string &bytes);
+
+// What a program handed the bytes without a name can still read: a signature,
+// or all of an over-the-air bitmap, told by its header's fixed bytes (00 and
+// a depth of 01), sizes other than 0 and a length of exactly 4 bytes and its
+// rows, each padded to a byte or all in one run of bits.
+bool readableWithoutAName(const std::string &bytes);
 
 // Bytes of ISO 8859-1, each one character, as UTF-8.
 std::string latin1ToUtf8(const std::string &bytes);

@@ -131,7 +131,7 @@ Readings readingsOf(const std::string &output)
 
 Reading expectedBy(const CorpusCase &c, const std::string &way)
 {
-    const bool readable = !c.refused && (way != kUnnamedBuffer || hasSignature(c.bytes));
+    const bool readable = !c.refused && (way != kUnnamedBuffer || readableWithoutAName(c.bytes));
     if (!readable)
         return Reading::refused("refused");
     Reading expected = shownReading(c);

@@ -28,7 +28,7 @@ for program in gammu pbmtonokia convert pnmpad pnmtoplainpnm bmptopnm ppmtopgm p
     if ! command -v "$program" >/dev/null; then
         # The line after "...: Skipped" is the reason the test command repeats.
         echo "regenerate.sh: Skipped"
-        echo "$program is not installed (tools/packages/test.txt)"
+        echo "$program is not installed (its package is in tools/packages/)"
         echo
         exit 77
     fi
