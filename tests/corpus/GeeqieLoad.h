@@ -82,6 +82,8 @@ public:
         reading.height = height;
         reading.frames.push_back(shown);
         GdkPixbuf *pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+        if (const std::string remark = alphaRemark(pixbuf); !remark.empty())
+            reading.remarks.push_back(remark);
         if (const gchar *kind = gdk_pixbuf_get_option(pixbuf, "kind"))
             reading.kind = kind;
         if (const gchar *code = gdk_pixbuf_get_option(pixbuf, "network-code"))

@@ -28,6 +28,15 @@ inline std::string pixbufCells(GdkPixbuf *pixbuf)
     return cells;
 }
 
+// An opaque picture comes as RGB: an alpha channel only where a cell has no
+// value. A remark where that is not so, else empty.
+inline std::string alphaRemark(GdkPixbuf *pixbuf)
+{
+    if (!gdk_pixbuf_get_has_alpha(pixbuf) || pixbufCells(pixbuf).find('-') != std::string::npos)
+        return "";
+    return "an alpha channel where every cell has a value";
+}
+
 // gdk-pixbuf's sentence, and the error freed: the loaders' own sentence
 // where it holds one (gdk-pixbuf may put the file's name before it), else
 // gdk-pixbuf's own refusal, with its words where they are wanted.

@@ -69,6 +69,8 @@ Reading pixbufReading(GdkPixbuf *pixbuf)
     reading.kind = optionOf(pixbuf, "kind");
     reading.networkCode = optionOf(pixbuf, "network-code");
     reading.text = optionOf(pixbuf, "text");
+    if (const std::string remark = alphaRemark(pixbuf); !remark.empty())
+        reading.remarks.push_back(remark);
     return reading;
 }
 
@@ -124,7 +126,10 @@ TEST_F(CorpusPixbuf, AnimationFromFileFrameByFrame)
             GTimeVal time{1000, 0};
             GdkPixbufAnimationIter *iter = gdk_pixbuf_animation_get_iter(animation, &time);
             for (std::size_t f = 0; f <= c.frames.size(); ++f) {
-                got.frames.push_back(pixbufCells(gdk_pixbuf_animation_iter_get_pixbuf(iter)));
+                GdkPixbuf *frame = gdk_pixbuf_animation_iter_get_pixbuf(iter);
+                got.frames.push_back(pixbufCells(frame));
+                if (const std::string remark = alphaRemark(frame); !remark.empty())
+                    got.remarks.push_back("frame " + std::to_string(f) + ": " + remark);
                 const int delay = gdk_pixbuf_animation_iter_get_delay_time(iter);
                 got.delays.push_back(delay);
                 if (delay < 0)

@@ -223,6 +223,9 @@ quiet pbmtonokia -fmt NPM "$w/message.pbm" >pbmtonokia-silent.npm
 # hands it over: two bytes for the è.
 quiet pbmtonokia -fmt NPM -txt "$(printf 'Caff\xe8')" "$w/second.pbm" >pbmtonokia-latin1.npm
 quiet pbmtonokia -fmt NPM -txt "$(printf 'Caff\xc3\xa8')" "$w/second.pbm" >pbmtonokia-utf8.npm
+# Bytes past those of UTF-8's first two bytes, up to the last of ISO 8859-1.
+quiet pbmtonokia -fmt NPM -txt "$(printf '\xa1Ol\xe9! \xbf\xc0\xff')" "$w/face.pbm" \
+    >pbmtonokia-latin1-high.npm
 
 quiet convert "$w/ragged.pbm" otb:imagemagick.otb
 quiet convert "$w/dot.pbm" otb:imagemagick-dot.otb
