@@ -175,10 +175,23 @@ std::optional<std::string> namedFormat(const std::string &name)
 bool hasSignature(const std::string &bytes)
 {
     const std::string_view b = bytes;
-    return b.starts_with(std::string_view("NOL\0\1\0", 6)) ||
-           b.starts_with(std::string_view("NGG\0\1\0", 6)) || b.starts_with("NLM ") ||
-           b.starts_with(std::string_view("NPM\0", 4)) ||
-           (b.starts_with("FORM") && b.substr(0, 1024).find("NSLD") != std::string_view::npos);
+    if (b.starts_with(std::string_view("NOL\0\1\0", 6)) ||
+        b.starts_with(std::string_view("NGG\0\1\0", 6)) || b.starts_with("NLM ") ||
+        b.starts_with(std::string_view("NPM\0", 4)))
+        return true;
+    if (!b.starts_with("FORM"))
+        return false;
+    // The chunks after FORM's six bytes, each a name and a length in two
+    // bytes, the most significant first: NSLD's whole header among the first
+    // eight.
+    std::size_t at = 6;
+    for (int chunk = 0; chunk < 8 && at + 6 <= b.size(); ++chunk) {
+        if (b.substr(at, 4) == "NSLD")
+            return true;
+        at += 6 + (static_cast<std::size_t>(static_cast<unsigned char>(b[at + 4])) << 8) +
+              static_cast<unsigned char>(b[at + 5]);
+    }
+    return false;
 }
 
 bool readableWithoutAName(const std::string &bytes)

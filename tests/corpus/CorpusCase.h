@@ -44,8 +44,8 @@ const std::vector<CorpusCase> &corpus();
 std::optional<std::string> namedFormat(const std::string &name);
 
 // A container's, a logo manager's, a start-up logo's or a picture message's
-// signature, as the README gives them: a logo line and an over-the-air bitmap
-// have none.
+// signature, as the README gives them (a start-up logo's NSLD chunk after at
+// most seven others): a logo line and an over-the-air bitmap have none.
 bool hasSignature(const std::string &bytes);
 
 // What a program handed the bytes without a name can still read: a signature,

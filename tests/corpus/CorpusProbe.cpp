@@ -14,6 +14,7 @@
 //   delay MS            the delay after the frame, where the way tells it
 //   refused             where the first frame gave no picture, whatever the
 //                       reader told before
+//   log CATEGORY TEXT   each message Qt's log received meanwhile, %XX escaped
 
 #include "TrickleDevice.h"
 
@@ -29,6 +30,21 @@
 
 namespace {
 
+void logLine(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+// Qt's log, said as the probe's lines while a way reads.
+class LogLines
+{
+public:
+    LogLines() : previous(qInstallMessageHandler(logLine)) {}
+    ~LogLines() { qInstallMessageHandler(previous); }
+    LogLines(const LogLines &) = delete;
+    LogLines &operator=(const LogLines &) = delete;
+
+private:
+    QtMessageHandler previous;
+};
+
 std::string escaped(const QString &text)
 {
     std::string line;
@@ -43,6 +59,12 @@ std::string escaped(const QString &text)
         }
     }
     return line;
+}
+
+void logLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    std::printf("log %s %s: %s\n", context.category ? context.category : "-",
+                type == QtWarningMsg ? "warning" : "not a warning", escaped(text).c_str());
 }
 
 void printCells(const QImage &frame)
@@ -73,6 +95,7 @@ void printFrame(const QImage &frame)
 void printReads(const char *way, QImageReader &reader)
 {
     std::printf("way %s\n", way);
+    const LogLines log;
     const QByteArray format = reader.format();
     const QSize size = reader.size();
     const int count = reader.imageCount();
@@ -93,6 +116,7 @@ void printReads(const char *way, QImageReader &reader)
 void printMovie(const QString &path)
 {
     std::printf("way QMovie\n");
+    const LogLines log;
     QMovie movie(path);
     const int count = movie.frameCount();
     std::printf("count %d\n", count);

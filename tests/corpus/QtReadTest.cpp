@@ -4,7 +4,8 @@
 // sequential device of short reads, and played by QMovie (CorpusProbe.cpp,
 // one probe a Qt, since the two cannot share a process). One pixel a cell,
 // set black, clear green, no value transparent; the kind, network code and
-// text as the image's texts; an animation 250 ms a frame.
+// text as the image's texts; an animation 250 ms a frame; a refusal's reason
+// in Qt's log under the plug-in's category.
 
 #include "ChildRun.h"
 #include "CorpusCase.h"
@@ -71,9 +72,11 @@ Readings readingsOf(const std::string &output)
     const auto closeWay = [&] {
         if (reading == nullptr)
             return;
-        if (!reading->refusal.empty())
+        if (!reading->refusal.empty()) {
+            std::vector<std::string> log = std::move(reading->log);
             *reading = Reading::refused(reading->refusal);
-        else if (count != static_cast<int>(reading->frames.size()))
+            reading->log = std::move(log);
+        } else if (count != static_cast<int>(reading->frames.size()))
             reading->remarks.push_back("told " + std::to_string(count) + " frames");
     };
     for (std::string line; std::getline(lines, line);) {
@@ -96,6 +99,11 @@ Readings readingsOf(const std::string &output)
             std::istringstream(value) >> reading->width >> reading->height;
         } else if (key == "count") {
             count = std::stoi(value);
+        } else if (key == "log") {
+            // The plug-in's own category; Qt's are Qt's.
+            const std::string ours = "lumetta.imageformat ";
+            if (value.starts_with(ours))
+                reading->log.push_back(unescaped(value.substr(ours.size())));
         } else if (key == "refused") {
             reading->refusal = "refused";
         } else if (key == "delay") {
@@ -129,11 +137,23 @@ Readings readingsOf(const std::string &output)
     return readings;
 }
 
+// Whether Qt hands the file to the plug-in: by the format named, else by its
+// content.
+bool askedOfThePlugin(const CorpusCase &c, const std::string &way)
+{
+    return (way != kUnnamedBuffer && namedFormat(c.name)) || readableWithoutAName(c.bytes);
+}
+
 Reading expectedBy(const CorpusCase &c, const std::string &way)
 {
     const bool readable = !c.refused && (way != kUnnamedBuffer || readableWithoutAName(c.bytes));
-    if (!readable)
-        return Reading::refused("refused");
+    if (!readable) {
+        // The plug-in says why, once, in the viewer's words.
+        Reading refused = Reading::refused("refused");
+        if (c.refused && askedOfThePlugin(c, way))
+            refused.log = {"warning: " + c.reason};
+        return refused;
+    }
     Reading expected = shownReading(c);
     if (way == kMovie) {
         expected.delays.assign(c.frames.size(), c.frames.size() > 1 ? 250 : 0);

@@ -23,6 +23,8 @@ struct Reading
     std::string text;
     // Milliseconds from each frame to the next, where the program tells.
     std::vector<int> delays;
+    // What the program's log says of the file, where it has one.
+    std::vector<std::string> log;
     // What the program did out of turn (a signal twice, an update before the
     // picture was prepared), one remark each.
     std::vector<std::string> remarks;
@@ -79,6 +81,12 @@ inline std::string differences(const Reading &expected, const Reading &got)
     for (const int delay : expected.delays)
         wanted += std::to_string(delay) + " ";
     field("delays", wanted, delays);
+    std::string said, sayIt;
+    for (const std::string &line : got.log)
+        said += "[" + line + "]";
+    for (const std::string &line : expected.log)
+        sayIt += "[" + line + "]";
+    field("log", sayIt, said);
     for (const std::string &remark : got.remarks)
         wrong += "; " + remark;
     return wrong.empty() ? "" : wrong.substr(2);
