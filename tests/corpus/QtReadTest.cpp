@@ -12,6 +12,7 @@
 #include "Reading.h"
 #include "TempDirectory.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -100,10 +101,13 @@ Readings readingsOf(const std::string &output)
         } else if (key == "count") {
             count = std::stoi(value);
         } else if (key == "log") {
-            // The plug-in's own category; Qt's are Qt's.
+            // The plug-in's own category, Qt's are Qt's; how often it is
+            // said is how often Qt asks.
             const std::string ours = "lumetta.imageformat ";
-            if (value.starts_with(ours))
-                reading->log.push_back(unescaped(value.substr(ours.size())));
+            const std::string line = unescaped(value.substr(ours.size()));
+            if (value.starts_with(ours) &&
+                std::find(reading->log.begin(), reading->log.end(), line) == reading->log.end())
+                reading->log.push_back(line);
         } else if (key == "refused") {
             reading->refusal = "refused";
         } else if (key == "delay") {
@@ -137,10 +141,14 @@ Readings readingsOf(const std::string &output)
     return readings;
 }
 
-// Whether Qt hands the file to the plug-in: by the format named, else by its
-// content.
-bool askedOfThePlugin(const CorpusCase &c, const std::string &way)
+// Whether the plug-in's log says why a file is refused: where Qt hands it the
+// file, by the format its name gives or by its content. Content in no format
+// of ours is said to be so only where Qt was told the format, and so has no
+// other reader to try.
+bool refusalLogged(const CorpusCase &c, const std::string &way)
 {
+    if (c.failure == "Unrecognised")
+        return (way == kNamedBuffer || way == kSequential) && namedFormat(c.name);
     return (way != kUnnamedBuffer && namedFormat(c.name)) || readableWithoutAName(c.bytes);
 }
 
@@ -150,7 +158,7 @@ Reading expectedBy(const CorpusCase &c, const std::string &way)
     if (!readable) {
         // The plug-in says why, once, in the viewer's words.
         Reading refused = Reading::refused("refused");
-        if (c.refused && askedOfThePlugin(c, way))
+        if (c.refused && refusalLogged(c, way))
             refused.log = {"warning: " + c.reason};
         return refused;
     }
