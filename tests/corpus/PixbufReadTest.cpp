@@ -2,8 +2,9 @@
 // MIME database the stage fixture made from the build's staged install
 // (tests/pixbuf_loader/stage.sh): by file name, as an animation, fed in
 // pieces to the incremental loader the way Geeqie draws, and through
-// gdk-pixbuf's own thumbnailer. A pixel a cell, set black, clear green, no
-// value transparent; the kind, network code and text as the pixbuf's options.
+// gdk-pixbuf's own thumbnailer among the system's loaders too. A pixel a
+// cell, set black, clear green, no value transparent; the kind, network code
+// and text as the pixbuf's options.
 
 #include "ChildRun.h"
 #include "CorpusCase.h"
@@ -175,11 +176,14 @@ TEST_F(CorpusPixbuf, LoaderFedInPiecesDrawnAsGeeqieDrawsIt)
 }
 
 // As a file manager makes thumbnails on a desktop without ours: the first
-// frame, at its own size when that is the size asked for.
-TEST_F(CorpusPixbuf, GdkPixbufThumbnailer)
+// frame, at its own size when that is the size asked for. On the desktop the
+// system's loaders and MIME types are there too, whose guesses a logo must
+// not be taken for.
+TEST_F(CorpusPixbuf, GdkPixbufThumbnailerBesideTheSystemsLoaders)
 {
     ASSERT_NE(std::string(LUMETTA_PIXBUF_THUMBNAILER), "")
         << "libgdk-pixbuf2.0-bin is a test package";
+    const std::string stage = LUMETTA_PIXBUF_STAGE;
     const TempDirectory dir;
     const std::string png = (dir.path() / "thumbnail.png").string();
     for (const CorpusCase &c : corpus()) {
@@ -190,13 +194,15 @@ TEST_F(CorpusPixbuf, GdkPixbufThumbnailer)
         const std::string size = std::to_string(std::max({c.width, c.height, 1}));
         const ChildRun run = ChildRun::of(
             dir.path(), {LUMETTA_PIXBUF_THUMBNAILER, "-s", size, c.path, png},
-            {std::string("LD_PRELOAD=") + LUMETTA_PIXBUF_PRELOAD, "ASAN_OPTIONS=detect_leaks=0"});
+            {std::string("LD_PRELOAD=") + LUMETTA_PIXBUF_PRELOAD, "ASAN_OPTIONS=detect_leaks=0",
+             "GDK_PIXBUF_MODULE_FILE=" + stage + "/desktop.cache",
+             "XDG_DATA_DIRS=" + stage + "/usr/share:/usr/share"});
         Reading got = Reading::refused("refused");
         if (run.exitCode == 0) {
             const DecodedPng decoded = DecodedPng::of(png);
             got = decoded.ok ? pngReading(decoded, 1) : Reading::refused(decoded.error);
         }
-        expectReading(c, "gdk-pixbuf-thumbnailer", expected, got);
+        expectReading(c, "gdk-pixbuf-thumbnailer beside the system's loaders", expected, got);
         std::filesystem::remove(png);
     }
 }
