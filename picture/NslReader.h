@@ -7,7 +7,7 @@
 
 // Start-up logos (.nsl): chunks of a four-byte name and a two-byte big-endian
 // length, "FORM" first, then the picture's "NSLD", maybe after others
-// ("VERS", "MODL", "COMM"). NSLD holds a column of 8 cells a byte, the least
+// ("VERS", "MODL", "COMM", each at most 504 bytes). NSLD holds a column of 8 cells a byte, the least
 // significant bit the top one: 504 bytes for 84 x 48, 768 for 96 x 60 and 864
 // for 96 x 65.
 
@@ -16,8 +16,8 @@ namespace lumetta {
 inline constexpr std::string_view kNslSignature = "FORM";
 
 // Of bytes that start with the signature. Without an NSLD among the first
-// chunks it is any other IFF file, or cut before its picture:
-// NoStartUpPicture either way.
+// chunks, or after a longer chunk, it is any other IFF file, or cut before
+// its picture: NoStartUpPicture either way.
 PictureParse<PictureHeader> parseNslHeader(std::string_view bytes);
 
 } // namespace lumetta

@@ -4,11 +4,12 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-// What each loader module tells gdk-pixbuf of its format: the MIME types of
-// the desktop's MIME package, the extension, the signature where the format
-// has one. Each module serves one format, since gdk-pixbuf never tells a
-// module which type it picked it for, and logos in the text layout and
-// over-the-air bitmaps have no signature to tell them by.
+// What each loader module tells gdk-pixbuf of its format, from its row of
+// the format table (PictureFormats.h): the MIME types of the desktop's MIME
+// package, the extension, the patterns. Each module serves one format, since
+// gdk-pixbuf never tells a module which type it picked it for, and logos in
+// the text layout and over-the-air bitmaps have no signature to tell them
+// by.
 
 namespace lumetta {
 

@@ -124,8 +124,10 @@ TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedBy
     dir.write("two.nlm", nlm(1, {kFace, kSecondFrame}));
     writers.run({W::gammu, "copybitmap", (dir.path() / "two.nlm").string(), file("two.nlm")});
     dir.write("files/wide.otb", otb(kWide, true));
-    // No signature: only its name makes a bitmap of it.
+    // No signature: only its name makes a bitmap of it, and a drop of an
+    // empty one is taken by that name, for its message.
     dir.write("files/bitmap.bin", otb(kRagged, true));
+    dir.write("files/empty.otb");
     // An IFF picture, whose FORM is no start-up logo's, and a text.
     dir.write("files/picture.iff",
               std::string("FORM\0\0\0\x22ILBMBMHD\0\0\0\x14", 20) + std::string(20, '\x01'));
@@ -159,6 +161,8 @@ TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedBy
         {"message.npm", nullptr,
          notShown(file("message.npm"), "un messaggio con immagine di 12\u00A0×\u00A05 punti"),
          false},
+        {"empty.otb", nullptr,
+         "Impossibile leggere il logo \"" + file("empty.otb") + "\": il file è vuoto.", false},
         {"bitmap.bin", nullptr, "Impossibile leggere il logo \"" + file("bitmap.bin") + unknown,
          true},
         {"picture.iff", nullptr, "Impossibile leggere il logo \"" + file("picture.iff") + unknown,
