@@ -10,6 +10,7 @@
 #include "PixbufClient.h"
 #include "TempDirectory.h"
 
+#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -56,6 +57,31 @@ std::string testData(const std::string &name)
     std::ifstream in(std::string(LUMETTA_TEST_DATA) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << name;
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the system's database alone makes of the bytes: GIO's own tool on a
+// file whose name no glob matches, which it types by the bytes. A process of
+// its own, since GIO does not let go of a database it has read.
+std::string systemTypeOf(const std::string &bytes)
+{
+    const TempDirectory dir;
+    const std::string file = dir.write("bytes", bytes).string();
+    const std::string line = "XDG_DATA_DIRS=/usr/share XDG_DATA_HOME='" + dir.native() +
+                             "/home' GIO_USE_VFS=local '" + LUMETTA_GIO +
+                             "' info -a standard::content-type '" + file + "'";
+    FILE *output = popen(line.c_str(), "r");
+    if (output == nullptr)
+        return "no gio";
+    std::string told;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, output) != nullptr)
+        told += buffer;
+    pclose(output);
+    const std::string key = "standard::content-type: ";
+    const std::size_t at = told.find(key);
+    return at == std::string::npos
+               ? told
+               : told.substr(at + key.size(), told.find('\n', at) - at - key.size());
 }
 
 // The picture the loader named by the MIME type makes of the bytes, which no
@@ -155,7 +181,7 @@ TEST_P(PixbufSniff, OurPicturesComeToOurLoadersByTheirBytes)
         g_object_unref(cell);
 }
 
-// What the system's database alone makes of each, ours beside it or not.
+// As the system's database alone types each, ours beside it or not.
 TEST_P(PixbufSniff, TheSystemsFilesKeepTheirTypes)
 {
     const std::string iffHeader = "FORM" + byte(0) + byte(0);
@@ -182,13 +208,9 @@ TEST_P(PixbufSniff, TheSystemsFilesKeepTheirTypes)
         {"a file that starts 00 00 00 01", std::string("\0\0\0\1Bud1\0\0\x10\0", 12)},
         {"a text that starts with a logo's letters", "NOL is the operator logo format.\n"},
     };
-    std::vector<std::string> system;
-    useMimeDirs({"/usr/share/mime"});
+    ASSERT_NE(std::string(LUMETTA_GIO), "") << "libglib2.0-bin is a test package";
     for (const auto &[what, bytes] : files)
-        system.push_back(typeOfBytes(bytes));
-    useMimeDirs(layouts()[GetParam()].dirs);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        EXPECT_EQ(typeOfBytes(files[i].second), system[i]) << files[i].first;
+        EXPECT_EQ(typeOfBytes(bytes), systemTypeOf(bytes)) << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, PixbufSniff, ::testing::Range<std::size_t>(0, 3),
