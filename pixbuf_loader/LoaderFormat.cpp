@@ -9,45 +9,14 @@
 namespace lumetta {
 namespace {
 
-// A row of the format table as gdk-pixbuf takes it: C strings, arrays that
-// end with a null entry. Made once and never moved, for gdk-pixbuf keeps the
-// pointers as long as the module is loaded.
+// A row of the format table in the C strings and the arrays ending with a
+// null entry that gdk-pixbuf takes. Made once and never moved: gdk-pixbuf
+// keeps the pointers as long as the module is loaded.
 struct LoaderRow
 {
-    explicit LoaderRow(const FormatRow &row)
-        : name(row.key), typeStem(row.pixbufTypeStem), description(row.description),
-          extension(row.key)
-    {
-        mimeTypes.emplace_back(row.mimeType);
-        for (std::string_view alias : row.mimeAliases)
-            mimeTypes.emplace_back(alias);
-        for (const PixbufPattern &pattern : row.pixbufPatterns) {
-            prefixes.emplace_back(pattern.prefix);
-            masks.emplace_back(pattern.mask);
-        }
-        for (const std::string &type : mimeTypes)
-            mimeTypePointers.push_back(type.c_str());
-        mimeTypePointers.push_back(nullptr);
-        extensions = {extension.c_str(), nullptr};
-        for (std::size_t i = 0; i < prefixes.size(); ++i)
-            signature.push_back({prefixes[i].data(), masks[i].empty() ? nullptr : masks[i].data(),
-                                 row.pixbufPatterns[i].relevance});
-        signature.push_back({nullptr, nullptr, 0});
-        format = {row.format,
-                  name.c_str(),
-                  typeStem.c_str(),
-                  description.c_str(),
-                  mimeTypePointers.data(),
-                  extensions.data(),
-                  signature.data()};
-    }
-    LoaderRow(const LoaderRow &) = delete;
-    LoaderRow &operator=(const LoaderRow &) = delete;
-
     std::string name;
     std::string typeStem;
     std::string description;
-    std::string extension;
     std::vector<std::string> mimeTypes;
     std::vector<std::string> prefixes;
     std::vector<std::string> masks;
@@ -57,10 +26,48 @@ struct LoaderRow
     LoaderFormat format;
 };
 
+void fill(LoaderRow &loader, const FormatRow &row)
+{
+    loader.name = row.key;
+    loader.typeStem = row.pixbufTypeStem;
+    loader.description = row.description;
+    loader.mimeTypes.emplace_back(row.mimeType);
+    for (std::string_view alias : row.mimeAliases)
+        loader.mimeTypes.emplace_back(alias);
+    for (const PixbufPattern &pattern : row.pixbufPatterns) {
+        loader.prefixes.emplace_back(pattern.prefix);
+        loader.masks.emplace_back(pattern.mask);
+    }
+    // Every string is in place: only now are pointers to them taken.
+    for (const std::string &type : loader.mimeTypes)
+        loader.mimeTypePointers.push_back(type.c_str());
+    loader.mimeTypePointers.push_back(nullptr);
+    loader.extensions = {loader.name.c_str(), nullptr};
+    for (std::size_t i = 0; i < loader.prefixes.size(); ++i)
+        loader.signature.push_back({loader.prefixes[i].data(),
+                                    loader.masks[i].empty() ? nullptr : loader.masks[i].data(),
+                                    row.pixbufPatterns[i].relevance});
+    loader.signature.push_back({nullptr, nullptr, 0});
+    loader.format = {row.format,
+                     loader.name.c_str(),
+                     loader.typeStem.c_str(),
+                     loader.description.c_str(),
+                     loader.mimeTypePointers.data(),
+                     loader.extensions.data(),
+                     loader.signature.data()};
+}
+
 const std::deque<LoaderRow> &loaderRows()
 {
-    static const std::deque<LoaderRow> rows(pictureFormats().begin(), pictureFormats().end());
-    return rows;
+    // Kept for the module's life; a deque's elements stay where they are
+    // made as it grows.
+    static const std::deque<LoaderRow> *const rows = [] {
+        auto *made = new std::deque<LoaderRow>;
+        for (const FormatRow &row : pictureFormats())
+            fill(made->emplace_back(), row);
+        return made;
+    }();
+    return *rows;
 }
 
 // gdk-pixbuf's fields are not const, but it never writes through them.
