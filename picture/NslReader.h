@@ -6,10 +6,10 @@
 #include <string_view>
 
 // Start-up logos (.nsl): chunks of a four-byte name and a two-byte big-endian
-// length, "FORM" first, then the picture's "NSLD", maybe after others
-// ("VERS", "MODL", "COMM", each at most 504 bytes). NSLD holds a column of 8 cells a byte, the least
-// significant bit the top one: 504 bytes for 84 x 48, 768 for 96 x 60 and 864
-// for 96 x 65.
+// length, "FORM" first, then the picture's "NSLD", maybe after others of at
+// most 504 bytes ("VERS", "MODL", "COMM"). NSLD holds a column of 8 cells a
+// byte, the least significant bit the top one: 504 bytes for 84 x 48, 768
+// for 96 x 60 and 864 for 96 x 65.
 
 namespace lumetta {
 
