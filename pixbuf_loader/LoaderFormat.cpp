@@ -15,7 +15,6 @@ namespace {
 struct LoaderRow
 {
     std::string name;
-    std::string typeStem;
     std::string description;
     std::vector<std::string> mimeTypes;
     std::vector<std::string> prefixes;
@@ -29,7 +28,6 @@ struct LoaderRow
 void fill(LoaderRow &loader, const FormatRow &row)
 {
     loader.name = row.key;
-    loader.typeStem = row.pixbufTypeStem;
     loader.description = row.description;
     loader.mimeTypes.emplace_back(row.mimeType);
     for (std::string_view alias : row.mimeAliases)
@@ -50,7 +48,6 @@ void fill(LoaderRow &loader, const FormatRow &row)
     loader.signature.push_back({nullptr, nullptr, 0});
     loader.format = {row.format,
                      loader.name.c_str(),
-                     loader.typeStem.c_str(),
                      loader.description.c_str(),
                      loader.mimeTypePointers.data(),
                      loader.extensions.data(),

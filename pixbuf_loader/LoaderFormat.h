@@ -16,9 +16,8 @@ namespace lumetta {
 struct LoaderFormat
 {
     PictureFormat format;
-    // The format's name in gdk-pixbuf, and the stem of its GObject type names.
+    // The format's name in gdk-pixbuf.
     const char *name;
-    const char *typeStem;
     const char *description;
     // Both end with a null pointer.
     const char *const *mimeTypes;
