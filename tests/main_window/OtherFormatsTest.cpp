@@ -147,8 +147,10 @@ TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedBy
     const Drawing animation = firstFrameOf("gammu-animation.nlm");
     const Drawing overTheAir = firstFrameOf("imagemagick.otb");
     dir.write("files/wide.otb", otb(kWide, true));
-    // No signature: only its name makes a bitmap of it.
+    // No signature: only its name makes a bitmap of it, and a drop of an
+    // empty one is taken by that name, for its message.
     dir.write("files/bitmap.bin", otb(kRagged, true));
+    dir.write("files/empty.otb");
     // An IFF picture, whose FORM is no start-up logo's, and a text.
     dir.write("files/picture.iff",
               std::string("FORM\0\0\0\x22ILBMBMHD\0\0\0\x14", 20) + std::string(20, '\x01'));
@@ -182,6 +184,8 @@ TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedBy
         {"message.npm", nullptr,
          notShown(file("message.npm"), "un messaggio con immagine di 9\u00A0×\u00A07 punti"),
          false},
+        {"empty.otb", nullptr,
+         "Impossibile leggere il logo \"" + file("empty.otb") + "\": il file è vuoto.", false},
         {"bitmap.bin", nullptr, "Impossibile leggere il logo \"" + file("bitmap.bin") + unknown,
          true},
         {"picture.iff", nullptr, "Impossibile leggere il logo \"" + file("picture.iff") + unknown,

@@ -76,6 +76,14 @@ TEST(PictureBytes, OnlySignaturesAreRecognisedAndAPrefixOfOneWaits)
          format(PictureFormat::Nsl)},
         // VERS of 3 bytes ends at 15; the next chunk's header at 21.
         {"after VERS", form + chunk("VERS", "1.0"), "more bytes: 21", none},
+        // Suites write none longer before the picture; an IFF file has its
+        // type's letters where the size of one longer would be.
+        {"after a chunk of 504 bytes",
+         form + chunk("COMM", std::string(504, 'c')) + chunk("NSLD", std::string(504, '\0')),
+         format(PictureFormat::Nsl), format(PictureFormat::Nsl)},
+        {"after a chunk of 505 bytes",
+         form + chunk("COMM", std::string(505, 'c')) + chunk("NSLD", std::string(504, '\0')), none,
+         none},
         {"IFF picture",
          form + chunk("ILBM", "") + chunk("BMHD", "") + chunk("CMAP", "") + chunk("BODY", "") +
              chunk("ANNO", "") + chunk("AUTH", "") + chunk("NAME", "") + chunk("TEXT", ""),
