@@ -6,12 +6,12 @@
 // cell, set black, clear green, no value transparent; the kind, network code
 // and text as the pixbuf's options.
 
-#include "ChildRun.h"
 #include "CorpusCase.h"
 #include "GeeqieLoad.h"
 #include "Pieces.h"
 #include "PixbufCells.h"
 #include "PngReading.h"
+#include "ProgramRun.h"
 #include "Reading.h"
 #include "TempDirectory.h"
 
@@ -192,8 +192,8 @@ TEST_F(CorpusPixbuf, GdkPixbufThumbnailerBesideTheSystemsLoaders)
         if (c.refused)
             expected = Reading::refused("refused");
         const std::string size = std::to_string(std::max({c.width, c.height, 1}));
-        const ChildRun run = ChildRun::of(
-            dir.path(), {LUMETTA_PIXBUF_THUMBNAILER, "-s", size, c.path, png},
+        const ProgramRun run = ProgramRun::of(
+            LUMETTA_PIXBUF_THUMBNAILER, dir.path(), {"-s", size, c.path, png},
             {std::string("LD_PRELOAD=") + LUMETTA_PIXBUF_PRELOAD, "ASAN_OPTIONS=detect_leaks=0",
              "GDK_PIXBUF_MODULE_FILE=" + stage + "/desktop.cache",
              "XDG_DATA_DIRS=" + stage + "/usr/share:/usr/share"});

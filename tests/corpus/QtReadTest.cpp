@@ -7,8 +7,8 @@
 // text as the image's texts; an animation 250 ms a frame; a refusal's reason
 // in Qt's log under the plug-in's category.
 
-#include "ChildRun.h"
 #include "CorpusCase.h"
+#include "ProgramRun.h"
 #include "Reading.h"
 #include "TempDirectory.h"
 
@@ -179,13 +179,13 @@ Reading expectedBy(const CorpusCase &c, const std::string &way)
 
 void expectQtReads(const std::string &qt, const std::string &probe, const std::string &plugins)
 {
-    std::vector<std::string> words{probe};
+    std::vector<std::string> words;
     for (const CorpusCase &c : corpus()) {
         words.push_back(c.path);
         words.push_back(namedFormat(c.name).value_or("-"));
     }
     const TempDirectory dir;
-    const ChildRun run = ChildRun::of(dir.path(), words, {"QT_PLUGIN_PATH=" + plugins});
+    const ProgramRun run = ProgramRun::of(probe, dir.path(), words, {"QT_PLUGIN_PATH=" + plugins});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Readings readings = readingsOf(run.out);
     for (const CorpusCase &c : corpus()) {

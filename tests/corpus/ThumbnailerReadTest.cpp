@@ -4,9 +4,9 @@
 // (at least 1); set cells black, clear ones green, cells without a value
 // transparent; a refused file gives its sentence, exit status 1 and no PNG.
 
-#include "ChildRun.h"
 #include "CorpusCase.h"
 #include "PngReading.h"
+#include "ProgramRun.h"
 #include "Reading.h"
 #include "TempDirectory.h"
 
@@ -24,8 +24,8 @@ TEST(Corpus, TheThumbnailersPng)
     const TempDirectory dir;
     const std::string png = (dir.path() / "thumbnail.png").string();
     for (const CorpusCase &c : corpus()) {
-        const ChildRun run = ChildRun::of(
-            dir.path(), {LUMETTA_THUMBNAILER, "-s", std::to_string(kSize), c.path, png});
+        const ProgramRun run = ProgramRun::of(LUMETTA_THUMBNAILER, dir.path(),
+                                              {"-s", std::to_string(kSize), c.path, png});
         Reading expected = shownReading(c);
         if (!expected.frames.empty())
             expected.frames.resize(1);
