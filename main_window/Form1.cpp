@@ -12,6 +12,7 @@
 #include "Navigator.h"
 #include "OwnPicturesStyle.h"
 #include "PathKind.h"
+#include "PictureFormats.h"
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
@@ -32,9 +33,31 @@
 
 namespace {
 
-constexpr const char *kLogoPatterns = "*.nol;*.ngg";
-// An over-the-air bitmap has no signature: its name is all that tells it.
-constexpr const char *kDroppedPatterns = "*.nol;*.ngg;*.otb";
+// "*.nol;*.ngg": the suffixes of the formats `taken` takes.
+std::string suffixPatterns(bool (*taken)(const lumetta::FormatRow &))
+{
+    std::string patterns;
+    for (const lumetta::FormatRow &row : lumetta::pictureFormats())
+        if (taken(row))
+            patterns += (patterns.empty() ? "*." : ";*.") + std::string(row.key);
+    return patterns;
+}
+
+const std::string &logoPatterns()
+{
+    static const std::string patterns =
+        suffixPatterns([](const lumetta::FormatRow &row) { return row.listed; });
+    return patterns;
+}
+
+// A text logo or an over-the-air bitmap has no signature: its name is all
+// that tells it.
+const std::string &droppedPatterns()
+{
+    static const std::string patterns =
+        suffixPatterns([](const lumetta::FormatRow &row) { return row.listed || row.toldByName; });
+    return patterns;
+}
 
 std::string startDirectory()
 {
@@ -78,7 +101,7 @@ Form1::Form1(QWidget *parent)
     // File1 lies over the right part of Frame1, in front of it.
     File1 = new FileList(client);
     File1->setGeometry(pixelRect(kFile1));
-    File1->setPattern(kLogoPatterns);
+    File1->setPattern(logoPatterns());
     File1->raise();
 
     buildMenus();
@@ -331,7 +354,7 @@ void Form1::open(const std::string &path, bool logosOnly)
             const std::string &resolved = inspected.value().path;
             const std::string name(lumetta::lastName(resolved));
             logo = inspected.value().kind == lumetta::PathKind::RegularFile &&
-                   (lumetta::matchesPattern(name, kDroppedPatterns) ||
+                   (lumetta::matchesPattern(name, droppedPatterns()) ||
                     lumetta::Viewer::isPictureFile(resolved));
         }
         reply.post([finish, inspected = std::move(inspected), logo] { finish(inspected, logo); });

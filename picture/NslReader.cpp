@@ -6,6 +6,11 @@ namespace {
 constexpr std::size_t kChunkHeaderLength = 6;
 // Logo suites write up to three chunks before the picture; a few more pass.
 constexpr int kChunksBeforePicture = 7;
+// Those hold a version, a phone model, a port, and gammu reads no chunk
+// longer. The bound keeps the first chunk's size below what an IFF file has
+// in its place, the letters of its type: the MIME database tells the two
+// apart by it (PictureFormats.cpp).
+constexpr std::size_t kLongestChunkBeforePicture = 504;
 
 PictureParse<PictureHeader> startUpHeader(std::size_t at, std::size_t length)
 {
@@ -40,6 +45,8 @@ PictureParse<PictureHeader> parseNslHeader(std::string_view bytes)
         at += kChunkHeaderLength;
         if (name == "NSLD")
             return startUpHeader(at, length);
+        if (length > kLongestChunkBeforePicture)
+            return PictureFailure{kNoPicture};
         at += length;
     }
     return PictureFailure{kNoPicture};

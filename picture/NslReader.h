@@ -7,10 +7,10 @@
 #include <string_view>
 
 // Start-up logos (.nsl): chunks of a four-byte name and a two-byte big-endian
-// length, "FORM" first, then the picture's "NSLD", maybe after others
-// ("VERS", "MODL", "COMM"). NSLD holds a column of 8 cells a byte, the least
-// significant bit the top one: 504 bytes for 84 x 48, 768 for 96 x 60 and 864
-// for 96 x 65.
+// length, "FORM" first, then the picture's "NSLD", maybe after others of at
+// most 504 bytes ("VERS", "MODL", "COMM"). NSLD holds a column of 8 cells a
+// byte, the least significant bit the top one: 504 bytes for 84 x 48, 768
+// for 96 x 60 and 864 for 96 x 65.
 
 namespace lumetta {
 
@@ -28,8 +28,8 @@ struct StartUpScreen
 inline constexpr StartUpScreen kStartUpScreens[] = {{504, 84, 48}, {768, 96, 60}, {864, 96, 65}};
 
 // Of bytes that start with the signature. Without an NSLD among the first
-// chunks it is any other IFF file, or cut before its picture:
-// NoStartUpPicture either way.
+// chunks, or after a longer chunk, it is any other IFF file, or cut before
+// its picture: NoStartUpPicture either way.
 PictureParse<PictureHeader> parseNslHeader(std::string_view bytes);
 
 } // namespace lumetta

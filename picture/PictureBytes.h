@@ -48,9 +48,9 @@
 namespace lumetta {
 
 // NOL and NGG containers ("NOL" 00 01 00, "NGG" 00 01 00), NLM ("NLM "), NPM
-// ("NPM" 00) and NSL ("FORM" with an NSLD among its first chunks; any other
-// IFF file is not one). Before the end, MoreBytes while the bytes could still
-// become a signature.
+// ("NPM" 00) and NSL ("FORM" with an NSLD among its first chunks, after
+// short ones; any other IFF file is not one). Before the end, MoreBytes
+// while the bytes could still become a signature.
 PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
 
 // recognisePicture, and where no signature tells, an over-the-air bitmap by

@@ -13,9 +13,10 @@
 
 namespace lumetta {
 
-// How gdk-pixbuf tells a format by its first bytes: the mask's ' ' asks for
-// the prefix's byte, 'x' for any byte, 'z' for a zero byte (a prefix cannot
-// hold a NUL).
+// How gdk-pixbuf tells a format by its first bytes where it has no MIME
+// database to ask: the mask's ' ' asks for the prefix's byte, 'x' for any
+// byte, 'z' for a zero byte (a prefix cannot hold a NUL), 'n' for any other;
+// an empty mask for the prefix's bytes throughout. Relevance 100 is certain.
 struct PixbufPattern
 {
     std::string_view prefix;
@@ -47,8 +48,8 @@ struct FormatRow
     // MIME package's Italian comment.
     std::string_view description;
     std::string_view italianDescription;
-    // The body of the MIME package's <magic> element, one match a line;
-    // empty where the format has no signature the database can rely on.
+    // The body of the MIME package's <magic> element, one match a line, and
+    // its priority.
     std::string_view mimeMagic;
     int mimeMagicPriority;
     // gdk-pixbuf's patterns; none where only the name tells.
@@ -61,6 +62,10 @@ struct FormatRow
     WindowUse window;
     // Whether the window's file list shows files of this suffix.
     bool listed;
+    // Whether some of its files carry no signature the readers know, so that
+    // only their name tells them: logos in the text layout, over-the-air
+    // bitmaps.
+    bool toldByName;
     // The largest picture a file of the format holds, as its fields give
     // it (a start-up logo's largest screen), and its most frames.
     int largestWidth;

@@ -1,7 +1,71 @@
 #include "LoaderFormat.h"
 
+#include "PictureFormats.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace lumetta {
 namespace {
+
+// A row of the format table in the C strings and the arrays ending with a
+// null entry that gdk-pixbuf takes. Made once and never moved: gdk-pixbuf
+// keeps the pointers as long as the module is loaded.
+struct LoaderRow
+{
+    std::string name;
+    std::string description;
+    std::vector<std::string> mimeTypes;
+    std::vector<std::string> prefixes;
+    std::vector<std::string> masks;
+    std::vector<const char *> mimeTypePointers;
+    std::vector<const char *> extensions;
+    std::vector<GdkPixbufModulePattern> signature;
+    LoaderFormat format;
+};
+
+void fill(LoaderRow &loader, const FormatRow &row)
+{
+    loader.name = row.key;
+    loader.description = row.description;
+    loader.mimeTypes.emplace_back(row.mimeType);
+    for (std::string_view alias : row.mimeAliases)
+        loader.mimeTypes.emplace_back(alias);
+    for (const PixbufPattern &pattern : row.pixbufPatterns) {
+        loader.prefixes.emplace_back(pattern.prefix);
+        loader.masks.emplace_back(pattern.mask);
+    }
+    // Every string is in place: only now are pointers to them taken.
+    for (const std::string &type : loader.mimeTypes)
+        loader.mimeTypePointers.push_back(type.c_str());
+    loader.mimeTypePointers.push_back(nullptr);
+    loader.extensions = {loader.name.c_str(), nullptr};
+    for (std::size_t i = 0; i < loader.prefixes.size(); ++i)
+        loader.signature.push_back({loader.prefixes[i].data(),
+                                    loader.masks[i].empty() ? nullptr : loader.masks[i].data(),
+                                    row.pixbufPatterns[i].relevance});
+    loader.signature.push_back({nullptr, nullptr, 0});
+    loader.format = {row.format,
+                     loader.name.c_str(),
+                     loader.description.c_str(),
+                     loader.mimeTypePointers.data(),
+                     loader.extensions.data(),
+                     loader.signature.data()};
+}
+
+const std::deque<LoaderRow> &loaderRows()
+{
+    // Kept for the module's life; a deque's elements stay where they are
+    // made as it grows.
+    static const std::deque<LoaderRow> *const rows = [] {
+        auto *made = new std::deque<LoaderRow>;
+        for (const FormatRow &row : pictureFormats())
+            fill(made->emplace_back(), row);
+        return made;
+    }();
+    return *rows;
+}
 
 // gdk-pixbuf's fields are not const, but it never writes through them.
 char *text(const char *literal)
@@ -9,61 +73,14 @@ char *text(const char *literal)
     return const_cast<char *>(literal);
 }
 
-// A prefix cannot hold a NUL: 'z' in the mask asks for a zero byte there.
-const GdkPixbufModulePattern kNolSignature[] = {{text("NOLx\001x"), text("   z z"), 100},
-                                                {nullptr, nullptr, 0}};
-const GdkPixbufModulePattern kNggSignature[] = {{text("NGGx\001x"), text("   z z"), 100},
-                                                {nullptr, nullptr, 0}};
-const GdkPixbufModulePattern kNlmSignature[] = {{text("NLM "), nullptr, 100},
-                                                {nullptr, nullptr, 0}};
-const GdkPixbufModulePattern kNpmSignature[] = {{text("NPMx"), text("   z"), 100},
-                                                {nullptr, nullptr, 0}};
-// FORM begins every IFF file; the picture's chunk right after the size is
-// the usual start-up logo. One whose NSLD comes after other chunks is told
-// by the MIME database's wider look.
-const GdkPixbufModulePattern kNslSignature[] = {{text("FORMxxNSLD"), text("    xx    "), 100},
-                                                {nullptr, nullptr, 0}};
-const GdkPixbufModulePattern kNoSignature[] = {{nullptr, nullptr, 0}};
-
-constexpr const char *kNolTypes[] = {"image/x-nokia-operator-logo",
-                                     "application/x-nokia-operator-logo", nullptr};
-constexpr const char *kNggTypes[] = {"image/x-nokia-group-graphic",
-                                     "application/x-nokia-group-graphic", nullptr};
-constexpr const char *kNlmTypes[] = {"image/x-nokia-logo-manager", nullptr};
-constexpr const char *kNslTypes[] = {"image/x-nokia-startup-logo", nullptr};
-constexpr const char *kNpmTypes[] = {"image/x-nokia-picture-message", nullptr};
-constexpr const char *kOtbTypes[] = {"image/x-nokia-ota-bitmap", nullptr};
-
-constexpr const char *kNolExtensions[] = {"nol", nullptr};
-constexpr const char *kNggExtensions[] = {"ngg", nullptr};
-constexpr const char *kNlmExtensions[] = {"nlm", nullptr};
-constexpr const char *kNslExtensions[] = {"nsl", nullptr};
-constexpr const char *kNpmExtensions[] = {"npm", nullptr};
-constexpr const char *kOtbExtensions[] = {"otb", nullptr};
-
-const LoaderFormat kFormats[] = {
-    {PictureFormat::Nol, "nol", "LumettaNol", "Nokia operator logo", kNolTypes, kNolExtensions,
-     kNolSignature},
-    {PictureFormat::Ngg, "ngg", "LumettaNgg", "Nokia caller-group logo", kNggTypes, kNggExtensions,
-     kNggSignature},
-    {PictureFormat::Nlm, "nlm", "LumettaNlm", "Nokia Logo Manager logo", kNlmTypes, kNlmExtensions,
-     kNlmSignature},
-    {PictureFormat::Nsl, "nsl", "LumettaNsl", "Nokia start-up logo", kNslTypes, kNslExtensions,
-     kNslSignature},
-    {PictureFormat::Npm, "npm", "LumettaNpm", "Nokia picture message", kNpmTypes, kNpmExtensions,
-     kNpmSignature},
-    {PictureFormat::Otb, "otb", "LumettaOtb", "Nokia over-the-air bitmap", kOtbTypes,
-     kOtbExtensions, kNoSignature},
-};
-
 } // namespace
 
 const LoaderFormat &loaderFormat(PictureFormat format)
 {
-    for (const LoaderFormat &known : kFormats)
-        if (known.format == format)
-            return known;
-    return kFormats[0];
+    for (const LoaderRow &row : loaderRows())
+        if (row.format.format == format)
+            return row.format;
+    return loaderRows().front().format;
 }
 
 void describeFormat(const LoaderFormat &format, GdkPixbufFormat *info)

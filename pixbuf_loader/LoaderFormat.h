@@ -4,20 +4,20 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-// What each loader module tells gdk-pixbuf of its format: the MIME types of
-// the desktop's MIME package, the extension, the signature where the format
-// has one. Each module serves one format, since gdk-pixbuf never tells a
-// module which type it picked it for, and logos in the text layout and
-// over-the-air bitmaps have no signature to tell them by.
+// What each loader module tells gdk-pixbuf of its format, from its row of
+// the format table (PictureFormats.h): the MIME types of the desktop's MIME
+// package, the extension, the patterns. Each module serves one format, since
+// gdk-pixbuf never tells a module which type it picked it for, and logos in
+// the text layout and over-the-air bitmaps have no signature to tell them
+// by.
 
 namespace lumetta {
 
 struct LoaderFormat
 {
     PictureFormat format;
-    // The format's name in gdk-pixbuf, and the stem of its GObject type names.
+    // The format's name in gdk-pixbuf.
     const char *name;
-    const char *typeStem;
     const char *description;
     // Both end with a null pointer.
     const char *const *mimeTypes;

@@ -1,10 +1,22 @@
 #include "LogoImagePlugin.h"
 
-#include "FormatKeys.h"
 #include "LogoImageHandler.h"
 #include "LogoImageWriter.h"
+#include "PictureFormats.h"
 
 #include <QIODevice>
+
+namespace {
+
+// Qt names a format by the key it lists in LogoImagePlugin.json, the
+// format table's.
+std::optional<lumetta::PictureFormat> formatOfKey(const QByteArray &key)
+{
+    return lumetta::formatOfKey(
+        std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+}
+
+} // namespace
 
 QImageIOPlugin::Capabilities LogoImagePlugin::capabilities(QIODevice *device,
                                                            const QByteArray &format) const

@@ -3,7 +3,8 @@
 #include <QImageIOPlugin>
 
 // Qt's image programs read every picture format the core knows through this
-// plug-in; its keys and MIME types are in LogoImagePlugin.json.
+// plug-in; its keys and MIME types are in LogoImagePlugin.json, the format
+// table's (PictureFormats.h) in its order.
 class LogoImagePlugin : public QImageIOPlugin
 {
     Q_OBJECT

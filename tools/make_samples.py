@@ -8,10 +8,13 @@ width at byte 10, height at byte 12) or "NGG" 00 01 00 (caller-group logo,
 16-byte header: width at byte 6, height at byte 8), then the cells with no
 line ends.
 
-Run it from anywhere; it rewrites the samples in place."""
+Run it from anywhere; it rewrites the samples in place. With --into FOLDER it
+writes them there instead, each beside its picture as a plain PBM (NAME.pbm),
+the cells it drew, for the tests' corpus (tests/data/corpus/regenerate.sh)."""
 
 import math
 import pathlib
+import sys
 
 W, H = 72, 14
 
@@ -172,13 +175,26 @@ SAMPLES = {
 }
 
 
+def pbm(grid):
+    rows = "".join("".join(str(b) for b in row) + "\n" for row in grid)
+    return f"P1\n{W} {H}\n{rows}".encode("ascii")
+
+
 def main():
-    out = pathlib.Path(__file__).resolve().parent.parent / "samples"
+    pictures = len(sys.argv) == 3 and sys.argv[1] == "--into"
+    if len(sys.argv) != 1 and not pictures:
+        sys.exit("usage: make_samples.py [--into FOLDER]")
+    if pictures:
+        out = pathlib.Path(sys.argv[2])
+    else:
+        out = pathlib.Path(__file__).resolve().parent.parent / "samples"
     out.mkdir(exist_ok=True)
     for name, (layout, draw) in SAMPLES.items():
         grid = draw()
         assert len(grid) == H and all(len(row) == W for row in grid)
         (out / name).write_bytes(layout(grid))
+        if pictures:
+            (out / (name + ".pbm")).write_bytes(pbm(grid))
 
 
 if __name__ == "__main__":

@@ -40,9 +40,10 @@ TEST(ReadPicture, AHugeFileIsReadOnlyAsFarAsItsHeaderDeclares)
          11 + 255 + 32 * 255},
         {"big.otb", std::string("\0\xFF\xFF\1", 4), true, 4 + 32 * 255},
         {"start.nsl", "FORM" + chunk("", 0).substr(0, 2) + chunk("NSLD", 504), true, 12 + 504},
-        // Seven chunks of 64 KiB before an eighth that is no picture.
-        {"chunks.nsl", "FORM" + chunk("", 0).substr(0, 2) + chunk("VERS", 0xFFFF), false,
-         6 + 8 * (6 + 0xFFFF)},
+        // A chunk as long as any before the picture, then chunks of zeros
+        // up to the eighth, which is no picture either.
+        {"chunks.nsl", "FORM" + chunk("", 0).substr(0, 2) + chunk("VERS", 504), false,
+         6 + 8 * (6 + 504)},
         {"text.nol", std::string(1019, '1'), true, 1028},
     };
     const TempDirectory dir;

@@ -248,12 +248,24 @@ printf 'FORM\0\10NSLD\0\2\1\2' | tee "$files/start.nsl" "$files/Start.Nsl" >"$fi
 printf 'FORM\0\32VERS\0\0031.0MODL\0\002N6NSLD\0\0' >"$files/chunks.dat"
 printf 'NPM\0\2\0hi\1\1\1\1\0\200' | tee "$files/card.npm" "$files/CARD.NPM" >"$files/npm.dat"
 printf '\0\1\1\1\200' | tee "$files/bits.otb" "$files/BITS.OTB" >"$files/otb.dat"
+# The picture past byte 255, after other chunks; and ImageMagick's one-cell
+# bitmap, whose bytes 1 and 2 TGA's magic guesses at.
+cp "$source/tests/data/startup-logo-picture-past-byte-255.nsl" "$files/far.nsl"
+cp "$source/tests/data/startup-logo-picture-past-byte-255.nsl" "$files/far.dat"
+cp "$source/tests/data/ota-bitmap-one-cell-imagemagick.otb" "$files/cell.dat"
 # Common files that begin alike: an IFF picture (FORM, no NSLD), a text that
 # starts with a logo's three letters.
 printf 'FORM\0\0\0\44ILBMBMHD\0\0\0\24\0\1\0\1\0\0\0\0\1\0\0\0\0\0\1\1\0\1\0\1' |
     tee "$files/picture.iff" >"$files/picture.dat"
 printf 'NOL is the operator logo format.\n' >"$files/notes.txt"
 printf 'NOL\n' >"$files/nol.txt"
+# Other IFF files, FORM and a chunk longer than any before a start-up logo's
+# picture, a TGA that starts as a bitmap does, and a big-endian 1 (a Finder's
+# .DS_Store, an H.264 stream).
+printf 'FORM\0\0\0\36AIFFCOMM\0\0\0\22\0\1\0\0\0\0\0\20\100\16\254\104\0\0\0\0\0\0' >"$files/sound.dat"
+{ printf 'FORM\2\170COMM\2\130'; head -c 600 /dev/zero; printf 'NSLD\1\370'; head -c 504 /dev/zero; } >"$files/long.dat"
+printf '\0\1\1\0\0\2\0\30\0\0\0\0\1\0\1\0\10\0\0\0\0\0\0\0\0' >"$files/mapped.dat"
+printf '\0\0\0\1Bud1\0\0\20\0' >"$files/store.dat"
 typeof() {
     XDG_DATA_HOME=$tmp/home XDG_DATA_DIRS=$root/share:/usr/share GIO_USE_VFS=local \
         gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
@@ -287,11 +299,18 @@ chunks.dat - $startup
 card.npm - $message
 CARD.NPM - $message
 npm.dat - $message
+far.nsl - $startup
+far.dat - $startup
 bits.otb - $bitmap
 BITS.OTB - $bitmap
-otb.dat - -
+otb.dat - $bitmap
+cell.dat - $bitmap
 picture.iff - -
 picture.dat - -
+sound.dat - -
+long.dat - -
+mapped.dat - -
+store.dat - -
 notes.txt - -
 nol.txt - -
 EOF

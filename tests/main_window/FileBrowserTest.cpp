@@ -38,6 +38,9 @@ struct FileBrowserTest : ::testing::Test
         top.write("one.nol", logoLine('1'));
         top.write("Two.NGG", logoLine('0'));
         top.write("notes.txt", "x");
+        // Pictures the window opens by name, but does not list.
+        top.write("bits.otb", std::string("\0\1\1\1\x80", 5));
+        top.write("anim.nlm", std::string("NLM \1\0\0\1\1\1\x80", 11));
         top.makeDirectory("Nokia");
         top.makeDirectory("alfa/beta");
         top.write("Nokia/inner.ngg", logoLine('1'));

@@ -1,16 +1,17 @@
 // The phones' other picture formats opened in the real window by name and by
-// a drop, in files written by the programs Debian has for them: operator and
-// caller-group logos and over-the-air bitmaps are drawn from their first frame
-// over what the picture held, cells past 72 x 14 left out; start-up logos and
-// picture messages are refused with what they are and the picture as it was.
+// a drop, in the corpus's files that the programs Debian has for them wrote
+// (tests/data/corpus): operator and caller-group logos and over-the-air
+// bitmaps are drawn from their first frame over what the picture held, cells
+// past 72 x 14 left out; start-up logos and picture messages are refused
+// with what they are and the picture as it was.
 
+#include "CorpusCase.h"
 #include "Drawing.h"
 #include "Form1.h"
 #include "LogoText.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
 #include "WindowHelpers.h"
-#include "WriterPrograms.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,9 +24,7 @@ using lumetta::rgb;
 
 namespace {
 
-// Beside the face, a ragged size.
 const Drawing kRagged = Drawing::random(30, 9, 31);
-const Drawing kSecondFrame = Drawing::random(12, 5, 32);
 // Past the logo's 72 x 14 cells both ways.
 const Drawing kWide = Drawing::random(100, 20, 33);
 
@@ -63,6 +62,25 @@ std::string drawnOverBefore(const Drawing &drawing)
     return cells;
 }
 
+// A corpus file's first frame as its manifest gives it.
+Drawing firstFrameOf(const std::string &name)
+{
+    for (const CorpusCase &c : corpus())
+        if (c.name == name && !c.frames.empty()) {
+            Drawing drawing{c.width, c.height, {}};
+            for (int y = 0; y < c.height; ++y) {
+                std::string row;
+                for (int x = 0; x < c.width; ++x)
+                    row +=
+                        c.frames[0][static_cast<std::size_t>(y * c.width + x)] == '1' ? '#' : '.';
+                drawing.rows.push_back(row);
+            }
+            return drawing;
+        }
+    ADD_FAILURE() << name << " is no picture of the corpus";
+    return {0, 0, {}};
+}
+
 const std::string kAsBefore(72 * 14, 'R');
 
 std::string notShown(const std::string &path, const std::string &what)
@@ -90,6 +108,12 @@ struct OtherFormats : ::testing::Test
         return (dir.path() / "files" / name).string();
     }
 
+    // A corpus file, under a name of its own.
+    void copy(const std::string &corpusName, const std::string &name) const
+    {
+        fs::copy_file(fs::path(LUMETTA_CORPUS_DIR) / corpusName, file(name));
+    }
+
     // Every cell in kBefore, the lists on "start", black on green next.
     void drawBefore()
     {
@@ -102,7 +126,6 @@ struct OtherFormats : ::testing::Test
     }
 
     TempDirectory dir;
-    WriterPrograms writers{dir};
     std::unique_ptr<Form1> form;
 };
 
@@ -110,22 +133,24 @@ struct OtherFormats : ::testing::Test
 
 TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedByNameAndByDrop)
 {
-    ASSERT_TRUE(WriterPrograms::installed()) << "gammu, pbmtonokia and convert are test packages";
-    using W = WriterPrograms;
-    const std::string face = writers.bmpOf(kFace, "face");
-    for (const char *kind : {"OPERATOR", "CALLER", "STARTUP", "PICTURE"})
-        writers.run({W::gammu, "copybitmap", face, file(std::string(kind) + ".nlm"), kind});
+    // Written by gammu, ImageMagick and pbmtonokia.
+    for (const char *kind : {"operator", "startup", "picture"})
+        copy(std::string("gammu-") + kind + ".nlm", std::string(kind) + ".nlm");
     // A logo manager file under any name is told by its signature.
-    fs::rename(file("CALLER.nlm"), file("caller.bin"));
-    writers.run({W::gammu, "copybitmap", face, file("start.nsl")});
-    writers.run({W::pbmToNokia, "-fmt", "NPM", "-txt", "Ciao", writers.pbmOf(kFace, "face")},
-                file("message.npm"));
-    writers.run({W::convert, writers.pbmOf(kRagged, "ragged"), "otb:" + file("ragged.otb")});
-    dir.write("two.nlm", nlm(1, {kFace, kSecondFrame}));
-    writers.run({W::gammu, "copybitmap", (dir.path() / "two.nlm").string(), file("two.nlm")});
+    copy("gammu-caller.nlm", "caller.bin");
+    copy("gammu-animation.nlm", "two.nlm");
+    copy("gammu.nsl", "start.nsl");
+    copy("pbmtonokia.npm", "message.npm");
+    copy("imagemagick.otb", "ragged.otb");
+    const Drawing face = firstFrameOf("gammu-operator.nlm");
+    const Drawing caller = firstFrameOf("gammu-caller.nlm");
+    const Drawing animation = firstFrameOf("gammu-animation.nlm");
+    const Drawing overTheAir = firstFrameOf("imagemagick.otb");
     dir.write("files/wide.otb", otb(kWide, true));
-    // No signature: only its name makes a bitmap of it.
+    // No signature: only its name makes a bitmap of it, and a drop of an
+    // empty one is taken by that name, for its message.
     dir.write("files/bitmap.bin", otb(kRagged, true));
+    dir.write("files/empty.otb");
     // An IFF picture, whose FORM is no start-up logo's, and a text.
     dir.write("files/picture.iff",
               std::string("FORM\0\0\0\x22ILBMBMHD\0\0\0\x14", 20) + std::string(20, '\x01'));
@@ -144,21 +169,23 @@ TEST_F(OtherFormats, LogosAndBitmapsAreDrawnCellForCellAndOtherPicturesRefusedBy
         bool dropIgnored;
     };
     const Row rows[] = {
-        {"OPERATOR.nlm", &kFace, "", false},
-        {"caller.bin", &kFace, "", false},
-        {"two.nlm", &kFace, "", false},
-        {"ragged.otb", &kRagged, "", false},
+        {"operator.nlm", &face, "", false},
+        {"caller.bin", &caller, "", false},
+        {"two.nlm", &animation, "", false},
+        {"ragged.otb", &overTheAir, "", false},
         {"wide.otb", &kWide, "", false},
-        {"STARTUP.nlm", nullptr,
-         notShown(file("STARTUP.nlm"), "un logo di accensione di 12\u00A0×\u00A05 punti"), false},
-        {"PICTURE.nlm", nullptr,
-         notShown(file("PICTURE.nlm"), "un'immagine da messaggio di 12\u00A0×\u00A05 punti"),
+        {"startup.nlm", nullptr,
+         notShown(file("startup.nlm"), "un logo di accensione di 84\u00A0×\u00A048 punti"), false},
+        {"picture.nlm", nullptr,
+         notShown(file("picture.nlm"), "un'immagine da messaggio di 72\u00A0×\u00A028 punti"),
          false},
         {"start.nsl", nullptr,
          notShown(file("start.nsl"), "un logo di accensione di 84\u00A0×\u00A048 punti"), false},
         {"message.npm", nullptr,
-         notShown(file("message.npm"), "un messaggio con immagine di 12\u00A0×\u00A05 punti"),
+         notShown(file("message.npm"), "un messaggio con immagine di 9\u00A0×\u00A07 punti"),
          false},
+        {"empty.otb", nullptr,
+         "Impossibile leggere il logo \"" + file("empty.otb") + "\": il file è vuoto.", false},
         {"bitmap.bin", nullptr, "Impossibile leggere il logo \"" + file("bitmap.bin") + unknown,
          true},
         {"picture.iff", nullptr, "Impossibile leggere il logo \"" + file("picture.iff") + unknown,

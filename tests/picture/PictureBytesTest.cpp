@@ -1,6 +1,7 @@
 // The picture read from bytes in memory, as an image plug-in or a loader fed
-// pieces reads it: before the end of the input only "more bytes" or the right
-// picture, and every declared size checked before anything is decoded.
+// pieces reads it: what recognising a signature waits for, frames decoded one
+// at a time, and every declared size checked before anything is decoded.
+// The corpus's files, whole, cut and in pieces, are read in tests/corpus.
 
 #include "PictureBytes.h"
 
@@ -39,209 +40,7 @@ template <typename T> FailureKind failureOf(const lumetta::PictureParse<T> &pars
     return failure ? failure->kind : FailureKind::System;
 }
 
-// What a program fed the bytes makes of them with the three steps, one frame
-// at a time into room of its own.
-lumetta::PictureParse<Picture> stepByStep(std::string_view bytes, bool whole,
-                                          std::optional<PictureFormat> named)
-{
-    auto recognised = lumetta::recognisePicture(bytes, whole);
-    if (const MoreBytes *more = std::get_if<MoreBytes>(&recognised))
-        return *more;
-    PictureFormat format = PictureFormat::Otb;
-    if (const PictureFormat *told = std::get_if<PictureFormat>(&recognised))
-        format = *told;
-    else if (failureOf(recognised) == FailureKind::Unrecognised && named)
-        format = *named;
-    else
-        return std::get<PictureFailure>(recognised);
-    auto header = lumetta::readPictureHeader(bytes, whole, format);
-    if (const MoreBytes *more = std::get_if<MoreBytes>(&header))
-        return *more;
-    if (const PictureFailure *failure = std::get_if<PictureFailure>(&header))
-        return *failure;
-    const PictureHeader &h = std::get<PictureHeader>(header);
-    Picture picture{h.format, h.kind, h.width, h.height, h.frameCount};
-    picture.networkCode = h.networkCode;
-    picture.text = h.text;
-    std::vector<CellValue> room(h.cellsPerFrame());
-    for (std::size_t f = 0; f < h.frameCount; ++f) {
-        auto decoded = lumetta::decodePictureFrame(bytes, whole, h, f, room);
-        if (const MoreBytes *more = std::get_if<MoreBytes>(&decoded))
-            return *more;
-        if (const PictureFailure *failure = std::get_if<PictureFailure>(&decoded))
-            return *failure;
-        picture.cells.insert(picture.cells.end(), room.begin(), room.end());
-    }
-    return picture;
-}
-
-std::string differences(const Picture &got, const Picture &expected)
-{
-    std::string wrong;
-    if (got.format != expected.format || got.kind != expected.kind)
-        wrong += " format or kind;";
-    if (got.width != expected.width || got.height != expected.height)
-        wrong += " size;";
-    if (got.frameCount != expected.frameCount || got.cells != expected.cells)
-        wrong += " cells;";
-    if (got.networkCode != expected.networkCode || got.text != expected.text)
-        wrong += " network code or text;";
-    return wrong;
-}
-
-struct Case
-{
-    const char *name;
-    std::string bytes;
-    std::optional<PictureFormat> named;
-    PictureFormat format;
-    PictureKind kind;
-    std::vector<const Drawing *> frames;
-    // NOL and NGG: the drawing at the top left of 72 x 14 cells.
-    bool logo = false;
-    std::string networkCode = {};
-    std::string text = {};
-};
-
 } // namespace
-
-TEST(PictureBytes, EveryFormatWholeOrCutAtAnyByteGivesMoreBytesOrItsPicture)
-{
-    const Drawing face{
-        12, 5, {"..##....##..", ".#..#..#..#.", "............", "#..........#", ".##########."}};
-    const Drawing second = Drawing::random(12, 5, 31);
-    const Drawing ragged = Drawing::random(9, 7, 32);
-    const Drawing full = Drawing::random(72, 14, 33);
-    const Drawing start = Drawing::random(84, 48, 34);
-    const Drawing wide = Drawing::random(96, 65, 35);
-    const Drawing beyond255 = Drawing::random(300, 3, 36);
-    const std::string vers = chunk("VERS", "1.0");
-    const Case cases[] = {
-        {"nlm",
-         nlm(1, {face, second}),
-         {},
-         PictureFormat::Nlm,
-         PictureKind::CallerGroupLogo,
-         {&face, &second}},
-        {"nlm ragged",
-         nlm(3, {ragged}),
-         {},
-         PictureFormat::Nlm,
-         PictureKind::PictureImage,
-         {&ragged}},
-        {"nsl",
-         nsl(start.columns(), vers),
-         {},
-         PictureFormat::Nsl,
-         PictureKind::StartUpLogo,
-         {&start}},
-        {"nsl 96 x 65",
-         nsl(wide.columns()),
-         {},
-         PictureFormat::Nsl,
-         PictureKind::StartUpLogo,
-         {&wide}},
-        {"npm",
-         npm("Ciao", face),
-         {},
-         PictureFormat::Npm,
-         PictureKind::PictureImage,
-         {&face},
-         false,
-         "",
-         "Ciao"},
-        {"otb padded",
-         otb(ragged, true),
-         PictureFormat::Otb,
-         PictureFormat::Otb,
-         PictureKind::Unstated,
-         {&ragged}},
-        {"otb unpadded",
-         otb(ragged, false),
-         PictureFormat::Otb,
-         PictureFormat::Otb,
-         PictureKind::Unstated,
-         {&ragged}},
-        {"otb, sides of two bytes",
-         otbTwoByteSides(beyond255),
-         PictureFormat::Otb,
-         PictureFormat::Otb,
-         PictureKind::Unstated,
-         {&beyond255}},
-        {"nol container",
-         logoContainer(true, full),
-         {},
-         PictureFormat::Nol,
-         PictureKind::OperatorLogo,
-         {&full},
-         true,
-         "244 05"},
-        {"ngg container, small",
-         logoContainer(false, face),
-         {},
-         PictureFormat::Ngg,
-         PictureKind::CallerGroupLogo,
-         {&face},
-         true},
-        {"ngg container named nol",
-         logoContainer(false, face),
-         PictureFormat::Nol,
-         PictureFormat::Ngg,
-         PictureKind::CallerGroupLogo,
-         {&face},
-         true},
-        {"nol text",
-         logoText(full),
-         PictureFormat::Nol,
-         PictureFormat::Nol,
-         PictureKind::OperatorLogo,
-         {&full},
-         true},
-        {"ngg text",
-         logoText(full),
-         PictureFormat::Ngg,
-         PictureFormat::Ngg,
-         PictureKind::CallerGroupLogo,
-         {&full},
-         true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto whole = lumetta::pictureOfBytes(c.bytes, true, c.named);
-        ASSERT_TRUE(std::holds_alternative<Picture>(whole)) << whatIs(whole);
-        const Picture &picture = std::get<Picture>(whole);
-        EXPECT_EQ(picture.format, c.format);
-        EXPECT_EQ(picture.kind, c.kind);
-        EXPECT_EQ(picture.networkCode, c.networkCode);
-        EXPECT_EQ(picture.text, c.text);
-        ASSERT_EQ(picture.frameCount, c.frames.size());
-        ASSERT_EQ(picture.cells.size(), picture.cellsPerFrame() * c.frames.size());
-        for (std::size_t f = 0; f < c.frames.size(); ++f)
-            EXPECT_EQ(c.logo ? wrongLogoCells(picture, *c.frames[f])
-                             : wrongCells(picture, f, *c.frames[f]),
-                      "")
-                << "frame " << f;
-        const auto steps = stepByStep(c.bytes, true, c.named);
-        ASSERT_TRUE(std::holds_alternative<Picture>(steps)) << whatIs(steps);
-        EXPECT_EQ(differences(std::get<Picture>(steps), picture), "");
-
-        // Before the end: an answer only where nothing after it can change it.
-        for (std::size_t n = 0; n <= c.bytes.size(); ++n) {
-            SCOPED_TRACE(n);
-            const std::string_view prefix = std::string_view(c.bytes).substr(0, n);
-            for (const auto &cut : {lumetta::pictureOfBytes(prefix, false, c.named),
-                                    stepByStep(prefix, false, c.named)}) {
-                if (const MoreBytes *more = std::get_if<MoreBytes>(&cut)) {
-                    ASSERT_GT(more->count, n);
-                } else {
-                    const Picture *got = std::get_if<Picture>(&cut);
-                    ASSERT_NE(got, nullptr) << whatIs(cut);
-                    ASSERT_EQ(differences(*got, picture), "");
-                }
-            }
-        }
-    }
-}
 
 TEST(PictureBytes, OnlySignaturesAreRecognisedAndAPrefixOfOneWaits)
 {
@@ -277,6 +76,14 @@ TEST(PictureBytes, OnlySignaturesAreRecognisedAndAPrefixOfOneWaits)
          format(PictureFormat::Nsl)},
         // VERS of 3 bytes ends at 15; the next chunk's header at 21.
         {"after VERS", form + chunk("VERS", "1.0"), "more bytes: 21", none},
+        // Suites write none longer before the picture; an IFF file has its
+        // type's letters where the size of one longer would be.
+        {"after a chunk of 504 bytes",
+         form + chunk("COMM", std::string(504, 'c')) + chunk("NSLD", std::string(504, '\0')),
+         format(PictureFormat::Nsl), format(PictureFormat::Nsl)},
+        {"after a chunk of 505 bytes",
+         form + chunk("COMM", std::string(505, 'c')) + chunk("NSLD", std::string(504, '\0')), none,
+         none},
         {"IFF picture",
          form + chunk("ILBM", "") + chunk("BMHD", "") + chunk("CMAP", "") + chunk("BODY", "") +
              chunk("ANNO", "") + chunk("AUTH", "") + chunk("NAME", "") + chunk("TEXT", ""),

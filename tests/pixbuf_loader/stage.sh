@@ -6,6 +6,8 @@
 #   STAGE/desktop.cache    the system's loaders and the staged ones, for a
 #                          real GTK program, which needs the system's for icons
 #   STAGE/usr/share/mime   the MIME database of the staged package
+#   STAGE/merged/mime      the system's MIME packages and the staged one in
+#                          one database, as the package's install makes it
 #   STAGE/home             an empty data home (XDG_DATA_HOME)
 # A plain build's modules load anywhere; a sanitizer build's only beside the
 # sanitizer runtime, given as PRELOAD for the tools that load them.
@@ -37,4 +39,7 @@ listed=$(grep -c '^"/.*libpixbufloader-nokia-' "$stage/loaders.cache" || true)
 [ "$listed" -eq 6 ] || { echo "the cache lists $listed of the 6 loaders:" >&2; cat "$stage/query.log" >&2; exit 1; }
 
 update-mime-database "$stage/usr/share/mime" >"$stage/mime.log" 2>&1
+mkdir -p "$stage/merged/mime/packages"
+cp /usr/share/mime/packages/*.xml "$stage"/usr/share/mime/packages/*.xml "$stage/merged/mime/packages/"
+update-mime-database "$stage/merged/mime" >>"$stage/mime.log" 2>&1
 echo "staged in $stage"

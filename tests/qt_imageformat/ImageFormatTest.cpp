@@ -7,7 +7,6 @@
 #include "Drawing.h"
 #include "PictureFiles.h"
 #include "TempDirectory.h"
-#include "WriterRun.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -427,26 +426,6 @@ TEST(ImagePlugin, IsFoundAloneThroughThePluginPathAndListsEveryFormatAndType)
     EXPECT_EQ(plugin->capabilities(&closed, QByteArray()), QImageIOPlugin::Capabilities());
 }
 
-TEST(ImagePlugin, ReadsEveryFormatKindAndFrameByItsName)
-{
-    const TempDirectory dir;
-    LogLines log;
-    for (const Case &c : everyFormat()) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir.write(std::string("picture.") + c.format, c.bytes).string();
-        QImageReader byName(QString::fromStdString(path));
-        expectReads(byName, c);
-
-        QByteArray bytes = bytesOf(c.bytes);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader named(&buffer, c.format);
-        expectReads(named, c);
-        EXPECT_EQ(log.take(), std::vector<std::string>())
-            << "a picture read, or none past the last";
-    }
-}
-
 TEST(ImagePlugin, TellsByContentTheFormatsWithASignatureAndAnOverTheAirBitmap)
 {
     QImageIOPlugin *plugin = ourPlugin();
@@ -720,68 +699,5 @@ TEST(ImagePlugin, EveryCutOfASignedPictureIsRefused)
             EXPECT_TRUE(image.isNull());
             EXPECT_FALSE(reader.errorString().isEmpty());
         }
-    }
-}
-
-// Files written by the programs Debian has for these formats, from the
-// drawings, read through the plug-in by their names.
-TEST(ImagePlugin, ReadsWhatGammuPbmToNokiaAndImageMagickWrite)
-{
-    const std::string gammu = LUMETTA_GAMMU, pbmToNokia = LUMETTA_PBMTONOKIA,
-                      convert = LUMETTA_CONVERT;
-    for (const std::string *program : {&gammu, &pbmToNokia, &convert})
-        ASSERT_FALSE(program->empty()) << "gammu, pbmtonokia and convert are test packages";
-    const TempDirectory dir;
-    const auto path = [&dir](const std::string &name) { return (dir.path() / name).string(); };
-    const auto expect = [](const std::string &file, const char *format, const Expected &expected,
-                           const std::string &kind, const std::string &message = {}) {
-        SCOPED_TRACE(file);
-        QImageReader reader(QString::fromStdString(file));
-        EXPECT_EQ(reader.format().toStdString(), format);
-        const QImage image = reader.read();
-        EXPECT_EQ(wrongPixels(image, expected), "") << reader.errorString().toStdString();
-        EXPECT_EQ(text(image, "Kind"), kind);
-        EXPECT_EQ(text(image, "Text"), message);
-    };
-    const struct
-    {
-        const char *argument;
-        const char *kind;
-    } kinds[] = {{"OPERATOR", "operator logo"},
-                 {"CALLER", "caller-group logo"},
-                 {"STARTUP", "start-up logo"},
-                 {"PICTURE", "picture"}};
-    int n = 0;
-    for (const Drawing *drawing : {&kFace, &kRagged, &kFull}) {
-        const std::string stem = "d" + std::to_string(n++);
-        const std::string pbm = dir.write(stem + ".pbm", drawing->pbm()).string();
-        const std::string bmp = path(stem + ".bmp");
-        runWriter({convert, pbm, "-type", "bilevel", "BMP3:" + bmp}, path("errors"));
-        for (const auto &kind : kinds) {
-            const std::string file = path(stem + "-" + kind.argument + ".nlm");
-            runWriter({gammu, "copybitmap", bmp, file, kind.argument}, path("errors"));
-            expect(file, "nlm", same(*drawing), kind.kind);
-        }
-        // In the middle of the phone's 84 x 48 screen.
-        runWriter({gammu, "copybitmap", bmp, path(stem + ".nsl")}, path("errors"));
-        expect(path(stem + ".nsl"), "nsl",
-               placed(*drawing, 84, 48, '.', (84 - drawing->width) / 2, (48 - drawing->height) / 2),
-               "start-up logo");
-        for (const char *format : {"nol", "ngg"}) {
-            const std::string kind =
-                format == std::string("nol") ? "operator logo" : "caller-group logo";
-            const std::string copied = path(stem + "-gammu." + format);
-            runWriter({gammu, "copybitmap", bmp, copied}, path("errors"));
-            expect(copied, format, logo(*drawing), kind);
-            const std::string converted = path(stem + "-netpbm." + format);
-            runWriter({pbmToNokia, "-fmt", QByteArray(format).toUpper().toStdString(), pbm},
-                      path("errors"), converted);
-            expect(converted, format, logo(*drawing), kind);
-        }
-        runWriter({pbmToNokia, "-fmt", "NPM", "-txt", "Auguri da Lumetta", pbm}, path("errors"),
-                  path(stem + ".npm"));
-        expect(path(stem + ".npm"), "npm", same(*drawing), "picture", "Auguri da Lumetta");
-        runWriter({convert, pbm, "otb:" + path(stem + ".otb")}, path("errors"));
-        expect(path(stem + ".otb"), "otb", same(*drawing), "");
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,8 @@
 
 extern char **environ;
 
-// One run of a program the tests built, its output and errors caught in files
-// of a folder of their own.
+// One run of a program, with a few variables added to the environment where
+// asked, its output and errors caught in files of a folder of their own.
 struct ProgramRun
 {
     // -1 when it did not end by itself.
@@ -21,7 +22,8 @@ struct ProgramRun
     std::string err;
 
     static ProgramRun of(const std::string &program, const std::filesystem::path &captureFolder,
-                         const std::vector<std::string> &arguments)
+                         const std::vector<std::string> &arguments,
+                         const std::vector<std::string> &added = {})
     {
         const std::string outFile = (captureFolder / "stdout").string();
         const std::string errFile = (captureFolder / "stderr").string();
@@ -37,14 +39,23 @@ struct ProgramRun
         for (std::string &word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
+        std::vector<std::string> variables(added);
+        for (char **variable = environ; *variable != nullptr; ++variable)
+            variables.emplace_back(*variable);
+        std::vector<char *> env;
+        for (std::string &variable : variables)
+            env.push_back(variable.data());
+        env.push_back(nullptr);
 
         ProgramRun run;
         pid_t child = 0;
         const int spawned =
-            ::posix_spawn(&child, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+            ::posix_spawn(&child, words[0].c_str(), &actions, nullptr, argv.data(), env.data());
         posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0)
+        if (spawned != 0) {
+            run.err = "cannot start " + program + ": " + std::strerror(spawned);
             return run;
+        }
         int status = 0;
         ::waitpid(child, &status, 0);
         if (WIFEXITED(status))

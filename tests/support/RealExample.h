@@ -3,8 +3,8 @@
 #include <string>
 
 // A logo that a phone suite wrote: gnokii.nol, 72 x 14 cells after a 20-byte
-// header, a penguin beside a word.
-inline const std::string kRealExampleDirectory = LUMETTA_TEST_DATA;
+// header, a penguin beside a word (one file of the corpus).
+inline const std::string kRealExampleDirectory = LUMETTA_TEST_DATA "/corpus";
 inline const std::string kRealExampleName = "gnokii.nol";
 
 struct KnownCell

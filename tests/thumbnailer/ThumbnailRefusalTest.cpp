@@ -29,6 +29,8 @@ std::vector<std::string> namesIn(const fs::path &folder)
     return names;
 }
 
+// What the thumbnailer says of what it refuses; each picture format's own
+// refusals, through the thumbnailer too, are the corpus's (tests/corpus).
 struct RefusedCase
 {
     std::string name;
@@ -85,15 +87,6 @@ protected:
                                              "\110\0\16\0",
                                              10) +
                                      std::string(6, '\0') + std::string(1008, 'x'));
-        // The other formats' refusals: a frame cut short, no frame at all, a
-        // size of 0, an IFF file that is no start-up logo, a value no writer
-        // gives, and a name whose format has a signature the file lacks.
-        dir.write("cut.nlm", std::string("NLM \1\0\0\x48\x0E\1", 10) + std::string(100, '\0'));
-        dir.write("frameless.npm", std::string("NPM\0\0\0\x48\x1C\1\1\0", 11));
-        dir.write("zero.otb", std::string("\0\0\x0E\1", 4) + std::string(20, '\0'));
-        dir.write("ilbm.nsl", std::string("FORM\0\x20ILBMBMHD\0\x14", 16) + std::string(20, '\0'));
-        dir.write("deep.otb", std::string("\0\x48\x0E\2", 4) + std::string(126, '\0'));
-        dir.write("text.nlm", std::string(1019, '1'));
         // 256 frames of 255 x 255 (8160 bytes each after a 10-byte header)
         // of which the first is whole: cut right after it, and one byte
         // short of the last.
@@ -128,14 +121,8 @@ TEST_F(ThumbnailRefusal, AFileTheViewerRefusesGivesItsSentenceAndNoPng)
         {"Text1.nol", kNoLogo},
         {"blank.nol", kNoLogo},
         {"crosses.ngg", kNoLogo},
-        {"cut.nlm", "il file è più corto dell'immagine che dichiara"},
         {"first-frame-only.nlm", "il file è più corto dell'immagine che dichiara"},
         {"last-byte-cut.nlm", "il file è più corto dell'immagine che dichiara"},
-        {"frameless.npm", "il file non contiene nessuna immagine"},
-        {"zero.otb", "il logo ha larghezza o altezza zero"},
-        {"ilbm.nsl", "manca il blocco NSLD con l'immagine"},
-        {"deep.otb", "l'intestazione contiene valori non validi"},
-        {"text.nlm", "il contenuto non è in nessun formato di logo conosciuto"},
         // Shown as the window shows names: a newline would split the line,
         // the escapes would reach the terminal, and bytes that are not UTF-8
         // could be controls in another encoding.

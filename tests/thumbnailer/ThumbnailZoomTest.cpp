@@ -44,6 +44,10 @@ TEST(ThumbnailZoom, GivesThePngOfEachFormatItsSize)
         int size;
         unsigned width, height;
     } cases[] = {
+        // Only the first of 256 frames is drawn.
+        {dir.write("frames.nlm", nlm(3, std::vector<Drawing>(256, Drawing::random(255, 255, 4))))
+             .string(),
+         256, 255, 255},
         {dir.write("logo.nol", "LEADINGXXXX1").string(), 1, 72, 14},
         {dir.write("logo.nol", "LEADINGXXXX1").string(), 256, 216, 42},
         {dir.write("logo.nol", "LEADINGXXXX1").string(), 16384, 16344, 3178},
