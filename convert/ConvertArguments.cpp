@@ -22,7 +22,12 @@ ConvertArguments usageError(std::string problem)
 
 std::string quoted(std::string_view text)
 {
-    return "\"" + escapedName(text) + "\"";
+    // Appended, not "\"" + name + "\"": GCC 12 at -O3 warns of an overlap
+    // in that one (-Wrestrict) that is not there.
+    std::string quotedName = "\"";
+    quotedName += escapedName(text);
+    quotedName += '"';
+    return quotedName;
 }
 
 // A whole decimal number from low to high, nothing around it.

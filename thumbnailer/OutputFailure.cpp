@@ -13,7 +13,12 @@ namespace {
 
 std::string quoted(const std::string &name)
 {
-    return "\"" + escapedName(name) + "\"";
+    // Appended, not "\"" + name + "\"": GCC 12 at -O3 warns of an overlap
+    // in that one (-Wrestrict) that is not there.
+    std::string quotedName = "\"";
+    quotedName += escapedName(name);
+    quotedName += '"';
+    return quotedName;
 }
 
 // A name that cannot be made in a folder that exists: the file system takes
