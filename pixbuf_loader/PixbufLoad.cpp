@@ -86,7 +86,8 @@ bool PixbufLoad::makeRoom(bool whole, GError **error)
             return true;
         }
     }
-    cells_.resize(header_->cellsPerFrame());
+    // assign, not resize: GCC 12 at -O2 fills a resized vector a cell at a time.
+    cells_.assign(header_->cellsPerFrame(), CellValue::None);
     return true;
 }
 
