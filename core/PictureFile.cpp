@@ -33,16 +33,12 @@ PictureParse<Picture> firstFrameOf(const FilePrefix &file, bool whole,
                                    std::optional<PictureFormat> named)
 {
     const std::string_view bytes = file.bytes;
-    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
+    PictureParse<PictureFormat> recognised = formatOfBytes(bytes, whole, named);
     if (const MoreBytes *more = std::get_if<MoreBytes>(&recognised))
         return *more;
-    PictureFormat format = PictureFormat::Otb;
-    if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&recognised))
-        format = *signed_;
-    else if (std::get<PictureFailure>(recognised).kind == FailureKind::Unrecognised && named)
-        format = *named;
-    else
-        return std::get<PictureFailure>(recognised);
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&recognised))
+        return *failure;
+    const PictureFormat format = std::get<PictureFormat>(recognised);
 
     PictureParse<PictureHeader> parsed = readPictureHeader(bytes, whole, format);
     if (const MoreBytes *more = std::get_if<MoreBytes>(&parsed))

@@ -195,19 +195,23 @@ std::optional<PictureFailure> checkPictureLength(const PictureHeader &header, st
     return std::nullopt;
 }
 
+PictureParse<PictureFormat> formatOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named)
+{
+    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
+    if (const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
+        failure && failure->kind == FailureKind::Unrecognised && named)
+        return *named;
+    return recognised;
+}
+
 PictureParse<Picture> pictureOfBytes(std::string_view bytes, bool whole,
                                      std::optional<PictureFormat> named)
 {
-    PictureParse<PictureFormat> recognised = recognisePicture(bytes, whole);
-    if (std::holds_alternative<MoreBytes>(recognised))
-        return std::get<MoreBytes>(recognised);
-    PictureFormat format = PictureFormat::Otb;
-    if (const PictureFormat *signed_ = std::get_if<PictureFormat>(&recognised))
-        format = *signed_;
-    else if (std::get<PictureFailure>(recognised).kind == FailureKind::Unrecognised && named)
-        format = *named;
-    else
-        return std::get<PictureFailure>(recognised);
+    PictureParse<PictureFormat> recognised = formatOfBytes(bytes, whole, named);
+    if (!std::holds_alternative<PictureFormat>(recognised))
+        return passedOn<Picture>(std::move(recognised));
+    const PictureFormat format = std::get<PictureFormat>(recognised);
 
     PictureParse<PictureHeader> parsed = readPictureHeader(bytes, whole, format);
     if (!std::holds_alternative<PictureHeader>(parsed))

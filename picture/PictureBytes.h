@@ -53,6 +53,11 @@ namespace lumetta {
 // while the bytes could still become a signature.
 PictureParse<PictureFormat> recognisePicture(std::string_view bytes, bool whole);
 
+// The format a signature gives, else the one named (by the file's name or
+// its MIME type), if any.
+PictureParse<PictureFormat> formatOfBytes(std::string_view bytes, bool whole,
+                                          std::optional<PictureFormat> named);
+
 // recognisePicture, and where no signature tells, an over-the-air bitmap by
 // its structure (isOtbByStructure, OtbReader.h). That takes the whole input:
 // before the end, MoreBytes up to one byte past the longest bitmap its

@@ -40,11 +40,7 @@ PictureParse<PictureFormat> formatOf(std::string_view bytes, bool whole,
 {
     if (!named)
         return lumetta::recogniseUnnamedPicture(bytes, whole);
-    PictureParse<PictureFormat> recognised = lumetta::recognisePicture(bytes, whole);
-    if (const PictureFailure *failure = std::get_if<PictureFailure>(&recognised);
-        failure && failure->kind == FailureKind::Unrecognised)
-        return *named;
-    return recognised;
+    return lumetta::formatOfBytes(bytes, whole, named);
 }
 
 PictureParse<PictureHeader> headerOf(DeviceBytes &input, std::optional<PictureFormat> named)
