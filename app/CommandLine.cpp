@@ -2,6 +2,7 @@
 
 #include "DirectoryPath.h"
 #include "EscapedName.h"
+#include "Translation.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -11,18 +12,23 @@
 
 namespace {
 
-const char *const kUsage = "Uso: lumetta [FILE | CARTELLA]\n";
+using lumetta::translated;
+
+const char *usage()
+{
+    return translated("Uso: lumetta [FILE | CARTELLA]\n");
+}
 
 std::string helpText()
 {
-    return std::string(kUsage) +
-           "Mostra i loghi di operatore e di gruppo dei telefoni Nokia (.nol, .ngg).\n"
-           "Con un file di logo apre la sua cartella e lo disegna; con una cartella\n"
-           "apre quella. Per nome apre anche i loghi di operatore e di gruppo di\n"
-           "Logo Manager (.nlm) e le bitmap OTA (.otb).\n"
-           "\n"
-           "  -h, --help     mostra questo aiuto\n"
-           "  -v, --version  mostra la versione\n";
+    return std::string(usage()) +
+           translated("Mostra i loghi di operatore e di gruppo dei telefoni Nokia (.nol, .ngg).\n"
+                      "Con un file di logo apre la sua cartella e lo disegna; con una cartella\n"
+                      "apre quella. Per nome apre anche i loghi di operatore e di gruppo di\n"
+                      "Logo Manager (.nlm) e le bitmap OTA (.otb).\n") +
+           "\n" +
+           translated("  -h, --help     mostra questo aiuto\n"
+                      "  -v, --version  mostra la versione\n");
 }
 
 CommandLine usageError(const std::string &problem)
@@ -31,7 +37,7 @@ CommandLine usageError(const std::string &problem)
     line.next = CommandLine::Next::Exit;
     line.exitCode = 2;
     line.toStandardError = true;
-    line.text = "lumetta: " + problem + "\n" + kUsage;
+    line.text = "lumetta: " + problem + "\n" + usage();
     return line;
 }
 
@@ -84,7 +90,8 @@ CommandLine CommandLine::parse(int argc, const char *const *argv, const std::str
     parser.addPositionalArgument(QStringLiteral("path"), {});
     if (!parser.parse(arguments)) {
         const std::optional<std::string> unknown = unknownOption(argc, argv);
-        return usageError(unknown ? "opzione sconosciuta: " + lumetta::escapedName(*unknown)
+        return usageError(unknown ? lumetta::sentence("opzione sconosciuta: %1$s",
+                                                      {lumetta::escapedName(*unknown)})
                                   : parser.errorText().toStdString());
     }
 
@@ -96,7 +103,7 @@ CommandLine CommandLine::parse(int argc, const char *const *argv, const std::str
     }
     const std::vector<std::string> names = nameArguments(argc, argv);
     if (names.size() > 1)
-        return usageError("troppi argomenti");
+        return usageError(translated("troppi argomenti"));
     if (names.size() == 1)
         line.path = lumetta::absolutePath(names.front(), currentFolder);
     return line;

@@ -2,13 +2,19 @@
 #include "Form1.h"
 #include "OwnPicturesStyle.h"
 #include "PixelsWithoutSharedMemory.h"
+#include "Translation.h"
 
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 
 int main(int argc, char *argv[])
 {
+    // Help and a wrong use speak the user's language before Qt, which sets
+    // the locale the same way, starts.
+    std::setlocale(LC_ALL, "");
+    lumetta::bindProgramCatalogue(LUMETTA_LOCALE_FROM_HERE);
     // Help, the version and a wrong use need no display.
     std::error_code noCurrent;
     const CommandLine line =

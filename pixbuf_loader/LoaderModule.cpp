@@ -5,6 +5,7 @@
 #include "LoaderFormat.h"
 #include "PixbufLoad.h"
 #include "PixbufSave.h"
+#include "Translation.h"
 
 #include <cstdio>
 #include <gmodule.h>
@@ -94,6 +95,10 @@ G_MODULE_EXPORT const gchar *g_module_check_init(GModule *module)
 
 G_MODULE_EXPORT void fill_vtable(GdkPixbufModule *module)
 {
+    // gdk-pixbuf calls one of these two before any other, and translates the
+    // format's description through the domain that fill_info names.
+    lumetta::bindModuleCatalogue(reinterpret_cast<const void *>(&fill_vtable),
+                                 LUMETTA_LOCALE_FROM_HERE);
     module->begin_load = beginLoad;
     module->stop_load = stopLoad;
     module->load_increment = loadIncrement;
@@ -104,6 +109,8 @@ G_MODULE_EXPORT void fill_vtable(GdkPixbufModule *module)
 
 G_MODULE_EXPORT void fill_info(GdkPixbufFormat *info)
 {
+    lumetta::bindModuleCatalogue(reinterpret_cast<const void *>(&fill_info),
+                                 LUMETTA_LOCALE_FROM_HERE);
     lumetta::describeFormat(format(), info);
 }
 }

@@ -3,6 +3,7 @@
 #include "LogoImageHandler.h"
 #include "LogoImageWriter.h"
 #include "PictureFormats.h"
+#include "Translation.h"
 
 #include <QIODevice>
 
@@ -28,6 +29,9 @@ QImageIOPlugin::Capabilities LogoImagePlugin::capabilities(QIODevice *device,
 
 QImageIOHandler *LogoImagePlugin::create(QIODevice *device, const QByteArray &format) const
 {
+    // The host program's own catalogues are not ours.
+    lumetta::bindModuleCatalogue(reinterpret_cast<const void *>(&formatOfKey),
+                                 LUMETTA_LOCALE_FROM_HERE);
     // QImageWriter opens its device for writing only, and names the format.
     if (device != nullptr && device->isWritable() && !device->isReadable() && formatOfKey(format)) {
         auto *writer = new LogoImageWriter(*formatOfKey(format));
