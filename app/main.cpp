@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "OwnPicturesStyle.h"
 #include "PixelsWithoutSharedMemory.h"
-#include "Translation.h"
+#include "ProgramCatalogue.h"
 
 #include <QApplication>
 #include <clocale>

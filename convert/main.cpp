@@ -1,5 +1,5 @@
 #include "Converter.h"
-#include "Translation.h"
+#include "ProgramCatalogue.h"
 
 #include <QtGlobal>
 #include <clocale>

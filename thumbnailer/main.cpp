@@ -1,5 +1,5 @@
+#include "ProgramCatalogue.h"
 #include "Thumbnailer.h"
-#include "Translation.h"
 
 #include <clocale>
 

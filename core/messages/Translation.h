@@ -24,11 +24,9 @@ std::string sentencePlural(const char *singular, const char *plural, unsigned lo
 // strings, GErrors and the Italian source's own bytes. The first call wins.
 void bindCatalogue(const std::string &localeDir);
 
-// The module or program at `address`, its catalogue folder given relative
-// to the module's own folder as installed. A module finds itself by the
-// loader's record of it (no file is opened or resolved); a program by
-// the system's record of its executable.
+// The module holding `address`, its catalogues' folder given relative to
+// the module's own as installed. It finds itself by the dynamic loader's
+// record of it: no file is opened or resolved.
 void bindModuleCatalogue(const void *address, const char *localeFromModule);
-void bindProgramCatalogue(const char *localeFromProgram);
 
 } // namespace lumetta

@@ -29,6 +29,4 @@ void bindCatalogue(const std::string &) {}
 
 void bindModuleCatalogue(const void *, const char *) {}
 
-void bindProgramCatalogue(const char *) {}
-
 } // namespace lumetta

@@ -52,6 +52,7 @@ share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
 share/icons/hicolor/64x64/apps/$id.png
 share/icons/hicolor/scalable/apps/$id.svg
+share/locale/en/LC_MESSAGES/lumetta.mo
 share/man/man1/lumetta-convert.1
 share/man/man1/lumetta-thumbnailer.1
 share/man/man1/lumetta.1

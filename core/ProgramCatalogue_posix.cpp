@@ -1,3 +1,4 @@
+#include "ProgramCatalogue.h"
 #include "Translation.h"
 
 #include <array>
