@@ -9,6 +9,7 @@
 #include "PixelRect.h"
 #include "SyntheticBoldLabel.h"
 #include "Taskbar.h"
+#include "Translation.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,11 +35,24 @@ constexpr lumetta::Colour kDisclaimerColour = 0x00C00000;
 constexpr lumetta::Colour kLine1Colour[2]{0x00FFFFFF, 0x00808080};
 constexpr int kLine1Width[2]{2, 1};
 
+QString fromCatalogue(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
 QString disclaimer()
 {
-    return QStringLiteral("Per contattarmi scrivete a: ") + QStringLiteral(LUMETTA_CONTACT_EMAIL) +
-           QString(10, QLatin1Char(' ')) +
-           QStringLiteral("Quaro ringrazia per aver usato un prodotto della linea Verdamo");
+    const std::string contact =
+        // TRANSLATORS: %1$s is the author's e-mail address. The text wraps
+        // in a small box of the About dialog: keep it short.
+        lumetta::sentence("Per contattarmi scrivete a: %1$s", {LUMETTA_CONTACT_EMAIL});
+    const char *thanks =
+        // TRANSLATORS: Quaro is the author's company, Verdamo its line of
+        // products: names, kept as they are.
+        lumetta::translated("Quaro ringrazia per aver usato un prodotto della linea Verdamo");
+    // Ten spaces between the two sentences, as designed: in the wrapped
+    // label they set the thanks apart.
+    return QString::fromStdString(contact) + QString(10, QLatin1Char(' ')) + fromCatalogue(thanks);
 }
 
 } // namespace
@@ -47,18 +61,27 @@ frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       background(aboutBackground()), picIcon(new QLabel(this)),
-      lblTitle(new QLabel(QStringLiteral("Lumetta 1.0 beta"), this)),
+      // TRANSLATORS: the program's name and release, in the About dialog.
+      lblTitle(new QLabel(fromCatalogue(lumetta::translated("Lumetta 1.0 beta")), this)),
       lblDisclaimer(new SyntheticBoldLabel(disclaimer(), this)),
-      cmdOK(new GraphicalButton(QStringLiteral("OK"), buttonPicture(), this)),
-      cmdSysInfo(new GraphicalButton(QStringLiteral("&System Info..."), buttonPicture(), this)),
+      // TRANSLATORS: the button that closes the About dialog.
+      cmdOK(new GraphicalButton(fromCatalogue(lumetta::translated("OK")), buttonPicture(), this)),
+      // TRANSLATORS: the button that starts the system's information tool;
+      // "&" marks the letter that chooses it with Alt. The button is small.
+      cmdSysInfo(new GraphicalButton(fromCatalogue(lumetta::translated("&System Info...")),
+                                     buttonPicture(), this)),
       messages(this), launcher(registry, starter, probe, messages)
 {
     using namespace lumetta::layout;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmAbout"));
     // Load: the caption is always composed from the application's title.
-    setWindowTitle(QStringLiteral("Informazioni su ") + QGuiApplication::applicationName() +
-                   QStringLiteral(" by QUARO"));
+    const std::string title = QGuiApplication::applicationName().toStdString();
+    const std::string caption =
+        // TRANSLATORS: the About dialog's title; %1$s is the program's name
+        // and QUARO its author's company.
+        lumetta::sentence("Informazioni su %1$s by QUARO", {title});
+    setWindowTitle(QString::fromStdString(caption));
     setWindowIcon(mouseIcon());
     setFont(designFont(kControlFontPoints));
 

@@ -18,6 +18,7 @@
 #include "RasterPictureBox.h"
 #include "RequestRunner.h"
 #include "Taskbar.h"
+#include "Translation.h"
 #include "UriList.h"
 #include "frmAbout.h"
 
@@ -76,7 +77,9 @@ Form1::Form1(QWidget *parent)
       Picture1(new RasterPictureBox), state(*Picture1)
 {
     using namespace lumetta::layout;
-    setWindowTitle(QStringLiteral("LumettaBeta1 by Orvanto"));
+    // TRANSLATORS: the main window's title: the program's name, its release
+    // and its author's name, kept as they are in every language.
+    setWindowTitle(QString::fromUtf8(lumetta::translated("LumettaBeta1 by Orvanto")));
     setWindowIcon(eyeIcon());
     // Small enough that the lists show several entries.
     setFont(designFont(kControlFontPoints));
@@ -86,7 +89,10 @@ Form1::Form1(QWidget *parent)
                          lumetta::toPixels(kForm1Client.height));
     setCentralWidget(client);
 
-    Frame1 = new QGroupBox(QStringLiteral("Frame1"), client);
+    // TRANSLATORS: the title of the box around the drive and folder lists,
+    // as the window was designed; the file list covers the box's right half:
+    // keep it short.
+    Frame1 = new QGroupBox(QString::fromUtf8(lumetta::translated("Frame1")), client);
     Frame1->setGeometry(pixelRect(kFrame1));
     Drive1 = new DriveList(Frame1);
     Drive1->setGeometry(pixelRect(kDrive1));
@@ -141,6 +147,7 @@ void Form1::connectLists()
 
 void Form1::buildMenus()
 {
+    using lumetta::translated;
     struct Item
     {
         const char *name;
@@ -154,10 +161,19 @@ void Form1::buildMenus()
         return menu;
     };
 
-    QMenu *mnuZoom = addMenu(nullptr, "mnuZoom", QStringLiteral("Zoom"));
+    // The three menu titles share the window's width in one row: each must
+    // stay short.
+    // TRANSLATORS: a menu title; its items are the picture's sizes.
+    QMenu *mnuZoom = addMenu(nullptr, "mnuZoom", QString::fromUtf8(translated("Zoom")));
     auto *zoomGroup = new QActionGroup(mnuZoom);
-    for (const Item &item : {Item{"mnu_XL", "XLarge", 4}, Item{"mnu_L", "Large", 3},
-                             Item{"mnu_M", "Medium", 2}, Item{"mnu_S", "Small", 1}}) {
+    const Item sizes[]{
+        // TRANSLATORS: the picture's sizes, from the largest to the smallest.
+        {"mnu_XL", translated("XLarge"), 4},
+        {"mnu_L", translated("Large"), 3},
+        {"mnu_M", translated("Medium"), 2},
+        {"mnu_S", translated("Small"), 1},
+    };
+    for (const Item &item : sizes) {
         QAction *action = mnuZoom->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
         action->setCheckable(true);
@@ -169,7 +185,8 @@ void Form1::buildMenus()
         connect(action, &QAction::triggered, this, [this, factor] { state.setZoomFactor(factor); });
     }
 
-    QMenu *mnuColor = addMenu(nullptr, "mnuColor", QStringLiteral("Colori"));
+    // TRANSLATORS: a menu title; its items choose the picture's colours.
+    QMenu *mnuColor = addMenu(nullptr, "mnuColor", QString::fromUtf8(translated("Colori")));
     const auto addColours = [&](const char *name, const QString &caption,
                                 std::initializer_list<Item> items, auto store) {
         QMenu *menu = addMenu(mnuColor, name, caption);
@@ -185,28 +202,31 @@ void Form1::buildMenus()
     };
     // Giallo, Blu and Magenta set the background as their foreground twins
     // set the foreground.
-    addColours("mnuSfondo", QStringLiteral("sfondo"),
-               {{"Swhite", "Bianco", 0xFFFFFF},
-                {"Sblack", "Nero", 0x000000},
-                {"Sgreen", "verde", 0x00FF00},
-                {"Sred", "Rosso", 0x0000FF},
-                {"Syellow", "Giallo", 0x00FFFF},
-                {"Sblue", "Blu", 0xFF0000},
-                {"Smagenta", "Magenta", 0xFF00FF},
-                {"Scyan", "Celeste", 0xFFFF00}},
+    // TRANSLATORS: the submenu of the picture's background colour.
+    addColours("mnuSfondo", QString::fromUtf8(translated("sfondo")),
+               {{"Swhite", translated("Bianco"), 0xFFFFFF},
+                {"Sblack", translated("Nero"), 0x000000},
+                {"Sgreen", translated("verde"), 0x00FF00},
+                {"Sred", translated("Rosso"), 0x0000FF},
+                {"Syellow", translated("Giallo"), 0x00FFFF},
+                {"Sblue", translated("Blu"), 0xFF0000},
+                {"Smagenta", translated("Magenta"), 0xFF00FF},
+                {"Scyan", translated("Celeste"), 0xFFFF00}},
                &lumetta::Viewer::setColoreSfondo);
-    addColours("mnuPiano", QStringLiteral("1°Piano"),
-               {{"Cwhite", "Bianco", 0xFFFFFF},
-                {"Cblack", "Nero", 0x000000},
-                {"Cgreen", "Verde", 0x00FF00},
-                {"Cred", "Rosso", 0x0000FF},
-                {"Cyellow", "Giallo", 0x00FFFF},
-                {"Cblue", "blu", 0xFF0000},
-                {"Cmagenta", "Magenta", 0xFF00FF},
-                {"Ccyan", "Celeste", 0xFFFF00}},
+    // TRANSLATORS: the submenu of the colour of the logo's dots.
+    addColours("mnuPiano", QString::fromUtf8(translated("1°Piano")),
+               {{"Cwhite", translated("Bianco"), 0xFFFFFF},
+                {"Cblack", translated("Nero"), 0x000000},
+                {"Cgreen", translated("Verde"), 0x00FF00},
+                {"Cred", translated("Rosso"), 0x0000FF},
+                {"Cyellow", translated("Giallo"), 0x00FFFF},
+                {"Cblue", translated("blu"), 0xFF0000},
+                {"Cmagenta", translated("Magenta"), 0xFF00FF},
+                {"Ccyan", translated("Celeste"), 0xFFFF00}},
                &lumetta::Viewer::setColore1piano);
 
-    QAction *info = menuBar()->addAction(QStringLiteral("???"));
+    // TRANSLATORS: the menu title that opens the About dialog, as designed.
+    QAction *info = menuBar()->addAction(QString::fromUtf8(translated("???")));
     info->setObjectName(QStringLiteral("info"));
     connect(info, &QAction::triggered, this, &Form1::showAbout);
 }

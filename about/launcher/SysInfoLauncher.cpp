@@ -1,13 +1,12 @@
 #include "SysInfoLauncher.h"
 
+#include "Translation.h"
+
 #include <array>
 #include <string_view>
 
 namespace lumetta {
 namespace {
-
-constexpr const char *kUnavailable =
-    "Le informazioni sul sistema non sono attualmente disponibili.";
 
 // Closes an opened key on every way out, a throwing backend included.
 class OpenKey
@@ -103,7 +102,7 @@ void SysInfoLauncher::StartSysInfo()
     } catch (...) {
         // Whatever went wrong, the user gets the one message below.
     }
-    messages.show(kUnavailable);
+    messages.show(translated("Le informazioni sul sistema non sono attualmente disponibili."));
 }
 
 bool SysInfoLauncher::startTool()

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The real program on an X server of its own (Xvfb) with a window manager
 # (openbox): what it sets on its windows, the fonts its controls get, and a
-# logo drawn on the screen (tests/x11), in the default and the sanitizer
-# build; and a logo shown by Ristretto through the default build's loaders.
+# logo drawn on the screen, and the window in the language its environment
+# asks for (tests/x11), in the default and the sanitizer build; and a logo
+# shown by Ristretto through the default build's loaders.
 # The screenshots stay in build/*/tests/x11.
 # Sourced by tools/setup.sh with $top and $jobs set; also runs on its own:
 # bash tools/test.d/25-x11.sh [TOP [JOBS]]
@@ -80,6 +81,9 @@ x11_stage() (
     local build
     for build in default sanitize; do
         echo "x11 tests of build/$build"
+        # The locales the language tests start the program in, as ctest's
+        # fixture makes them.
+        "$top/tests/support/make_locales.sh" "$top/build/$build/tests/locales" || status=$?
         (
             cd "$top/build/$build/tests/x11"
             unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
