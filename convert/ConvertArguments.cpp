@@ -235,6 +235,8 @@ ConvertArguments parseConvertArguments(int argc, const char *const argv[])
                 sentence("--kind vale solo per nlm: il formato %1$s ha il suo", {formatKey}));
         arguments.kind = kindOfWord(*given.kind);
         if (!arguments.kind)
+            // TRANSLATORS: the kinds' words are the option's values: they
+            // stay as they are.
             return usageError(sentence("tipo sconosciuto: \"%1$s\" (operator, caller, startup, "
                                        "picture)",
                                        {escapedName(*given.kind)}));
