@@ -124,9 +124,10 @@ std::variant<StreamWriter, std::string> encoderOf(const Picture &picture,
     }
     const WriteOptions options{arguments.layout};
     auto written = writePicture(picture, format.phone, options);
-    if (const WriteFailure *failure = std::get_if<WriteFailure>(&written))
-        return writeFailureReason(*failure, picture, format.phone, options) +
-               (*failure == WriteFailure::TooLarge ? " (--size la riduce)" : "");
+    if (const WriteFailure *failure = std::get_if<WriteFailure>(&written)) {
+        const std::string reason = writeFailureReason(*failure, picture, format.phone, options);
+        return *failure == WriteFailure::TooLarge ? shrinkHint(reason) : reason;
+    }
     return StreamWriter(
         [bytes = std::get<std::string>(std::move(written))](std::FILE *file, int &error) {
             if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&

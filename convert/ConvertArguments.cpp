@@ -2,6 +2,7 @@
 
 #include "EscapedName.h"
 #include "PictureFormats.h"
+#include "Translation.h"
 
 #include <charconv>
 #include <string_view>
@@ -18,16 +19,6 @@ ConvertArguments usageError(std::string problem)
     ConvertArguments arguments;
     arguments.problem = std::move(problem);
     return arguments;
-}
-
-std::string quoted(std::string_view text)
-{
-    // Appended, not "\"" + name + "\"": GCC 12 at -O3 warns of an overlap
-    // in that one (-Wrestrict) that is not there.
-    std::string quotedName = "\"";
-    quotedName += escapedName(text);
-    quotedName += '"';
-    return quotedName;
 }
 
 // A whole decimal number from low to high, nothing around it.
@@ -157,14 +148,15 @@ ConvertArguments parseConvertArguments(int argc, const char *const argv[])
             if (known.name == name)
                 option = &known;
         if (option == nullptr || (equals != std::string_view::npos && !option->takesValue))
-            return usageError("opzione sconosciuta: " + escapedName(argument));
+            return usageError(sentence("opzione sconosciuta: %1$s", {escapedName(argument)}));
         std::string value;
         if (option->takesValue) {
             if (equals != std::string_view::npos) {
                 value = argument.substr(equals + 1);
             } else {
                 if (i + 1 == argc)
-                    return usageError("manca il valore di " + std::string(name));
+                    // TRANSLATORS: %1$s is an option, such as "--to".
+                    return usageError(sentence("manca il valore di %1$s", {name}));
                 value = argv[++i];
             }
         }
@@ -205,79 +197,95 @@ ConvertArguments parseConvertArguments(int argc, const char *const argv[])
     // The names, then the format they and --to give.
     if (arguments.folder) {
         if (!given.to)
-            return usageError("con -d serve --to FORMATO");
+            return usageError(translated("con -d serve --to FORMATO"));
         if (given.names.empty())
-            return usageError("manca il file da convertire");
+            return usageError(translated("manca il file da convertire"));
         arguments.inputs = std::move(given.names);
     } else {
         if (given.names.size() != 2)
-            return usageError(given.names.size() < 2 ? "mancano i nomi dei file"
-                                                     : "troppi nomi di file (più file vanno "
-                                                       "convertiti con --to e -d)");
+            return usageError(given.names.size() < 2
+                                  ? translated("mancano i nomi dei file")
+                                  : translated("troppi nomi di file (più file vanno convertiti "
+                                               "con --to e -d)"));
         arguments.inputs = {given.names[0]};
         arguments.output = given.names[1];
     }
     const std::optional<OutputFormat> format =
         given.to ? outputFormatOfKey(*given.to) : outputFormatOfName(arguments.output);
+    if (!format && given.to)
+        // TRANSLATORS: the formats' keys stay as they are.
+        return usageError(sentence("formato sconosciuto: \"%1$s\" (formati: %2$s)",
+                                   {escapedName(*given.to), outputFormatKeys()}));
     if (!format)
-        return usageError((given.to ? "formato sconosciuto: " + quoted(*given.to)
-                                    : "il nome " + quoted(arguments.output) +
-                                          " non dice il formato; va dato con --to") +
-                          " (formati: " + std::string(outputFormatKeys()) + ")");
+        return usageError(
+            sentence("il nome \"%1$s\" non dice il formato; va dato con --to (formati: %2$s)",
+                     {escapedName(arguments.output), outputFormatKeys()}));
     arguments.format = *format;
     const bool phone = format->type == OutputFormat::Type::Phone;
     const PictureFormat phoneFormat = format->phone;
     const bool logo =
         phone && (phoneFormat == PictureFormat::Nol || phoneFormat == PictureFormat::Ngg);
-    const std::string formatName = "il formato " + std::string(format->key());
+    const std::string_view formatKey = format->key();
 
     if (arguments.layout == LogoLayout::Text && !logo)
-        return usageError("--text-layout vale solo per nol e ngg");
+        return usageError(translated("--text-layout vale solo per nol e ngg"));
     if (given.kind) {
         if (!phone || phoneFormat != PictureFormat::Nlm)
-            return usageError("--kind vale solo per nlm: " + formatName + " ha il suo");
+            return usageError(
+                sentence("--kind vale solo per nlm: il formato %1$s ha il suo", {formatKey}));
         arguments.kind = kindOfWord(*given.kind);
         if (!arguments.kind)
-            return usageError("tipo sconosciuto: " + quoted(*given.kind) +
-                              " (operator, caller, startup, picture)");
+            // TRANSLATORS: the kinds' words are the option's values: they
+            // stay as they are.
+            return usageError(sentence("tipo sconosciuto: \"%1$s\" (operator, caller, startup, "
+                                       "picture)",
+                                       {escapedName(*given.kind)}));
     }
     if (given.network) {
         if (!phone || phoneFormat != PictureFormat::Nol || arguments.layout == LogoLayout::Text)
-            return usageError("--network vale solo per i contenitori nol");
+            return usageError(translated("--network vale solo per i contenitori nol"));
         arguments.networkCode = networkCodeOf(*given.network);
         if (!arguments.networkCode)
-            return usageError("codice di rete non valido: " + quoted(*given.network) +
-                              " (\"MCC MNC\", due numeri fino a 999)");
+            return usageError(
+                sentence("codice di rete non valido: \"%1$s\" (\"MCC MNC\", due numeri fino a 999)",
+                         {escapedName(*given.network)}));
     }
     if (given.text) {
         const std::size_t largest = phone ? formatRow(phoneFormat).largestTextLength : 0;
         if (largest == 0)
-            return usageError("--text vale solo per npm");
+            return usageError(translated("--text vale solo per npm"));
         arguments.text = latin1Of(*given.text);
         if (!arguments.text)
-            return usageError("il testo " + quoted(*given.text) +
-                              " ha caratteri fuori da ISO 8859-1");
+            return usageError(sentence("il testo \"%1$s\" ha caratteri fuori da ISO 8859-1",
+                                       {escapedName(*given.text)}));
         if (arguments.text->size() > largest)
-            return usageError("il testo ha " + std::to_string(arguments.text->size()) +
-                              " caratteri; " + formatName + " ne tiene al più " +
-                              std::to_string(largest));
+            return usageError(sentencePlural(
+                "il testo ha %1$s carattere; il formato %2$s ne tiene al più %3$s",
+                "il testo ha %1$s caratteri; il formato %2$s ne tiene al più %3$s",
+                arguments.text->size(),
+                {std::to_string(arguments.text->size()), formatKey, std::to_string(largest)}));
     }
     if (given.frame) {
         std::size_t frame = 0;
         if (!parseNumber(*given.frame, std::size_t{1}, std::size_t{kLargestSide}, frame))
-            return usageError("immagine non valida: " + quoted(*given.frame) + " (da 1 in su)");
+            return usageError(sentence("immagine non valida: \"%1$s\" (da 1 in su)",
+                                       {escapedName(*given.frame)}));
         arguments.frame = frame - 1;
     }
     if (given.threshold && !parseNumber(*given.threshold, 0, 255, arguments.threshold))
-        return usageError("soglia non valida: " + quoted(*given.threshold) + " (da 0 a 255)");
+        return usageError(
+            sentence("soglia non valida: \"%1$s\" (da 0 a 255)", {escapedName(*given.threshold)}));
     if (given.size) {
         const PictureSize largest = phone ? largestPicture(phoneFormat, {arguments.layout})
                                           : PictureSize{kLargestSide, kLargestSide};
         arguments.size = sizeOf(*given.size, largest);
         if (!arguments.size)
-            return usageError("dimensione non valida: " + quoted(*given.size) + " (LxA, da 1x1 a " +
-                              std::to_string(largest.width) + "x" + std::to_string(largest.height) +
-                              " per " + std::string(format->key()) + ")");
+            return usageError(
+                // TRANSLATORS: "LxA" is the option's value as the help names
+                // it: width "x" height.
+                sentence("dimensione non valida: \"%1$s\" (LxA, da 1x1 a %2$sx%3$s per %4$s)",
+                         {escapedName(*given.size), std::to_string(largest.width),
+                          std::to_string(largest.height), formatKey}));
     }
     arguments.outcome = ConvertArguments::Outcome::Run;
     return arguments;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// The sentences of lumetta-convert that are its own, in Italian; names shown
-// as the window shows them.
+// The sentences of lumetta-convert that are its own, in the user's language;
+// names shown as the window shows them.
 
 namespace lumetta {
 
@@ -21,6 +21,8 @@ std::string conversionFailureMessage(const std::string &input, const std::string
 // Reasons for conversionFailureMessage; the phones' formats' own are
 // writeFailureReason's. formatName: "PNG", "GIF".
 std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest);
+// A reason that the picture is too large, with the option that shrinks it.
+std::string shrinkHint(const std::string &tooLarge);
 std::string tooManyFramesReason(std::size_t largest);
 std::string missingFrameReason(std::size_t frame, std::size_t frameCount);
 std::string tooLargeInputReason(std::size_t limit);

@@ -4,6 +4,7 @@
 #include "ConvertArguments.h"
 #include "ConvertMessages.h"
 #include "ProgressBar.h"
+#include "Translation.h"
 
 #include <cstdio>
 #include <string>
@@ -12,33 +13,40 @@
 namespace lumetta {
 namespace {
 
-constexpr const char *kUsage = "Uso: lumetta-convert [OPZIONI] INGRESSO USCITA\n"
-                               "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA "
-                               "INGRESSO...\n";
+const char *usage()
+{
+    return translated("Uso: lumetta-convert [OPZIONI] INGRESSO USCITA\n"
+                      "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...\n");
+}
 
-constexpr const char *kHelp =
-    "Converte un logo o un'immagine nei formati dei telefoni Nokia (nol, ngg, nlm,\n"
-    "nsl, npm, otb), in PNG o in GIF. INGRESSO è un file di quei formati o\n"
-    "un'immagine che Qt sa leggere (PNG, BMP, GIF, PBM, PGM, PPM, XBM, JPEG); il\n"
-    "formato di USCITA è dato dal suo nome o da --to. Un file che esiste non è\n"
-    "mai sostituito senza --force.\n"
-    "\n"
-    "  --to FORMATO       nol, ngg, nlm, nsl, npm, otb, png o gif\n"
-    "  -d CARTELLA        scrive ogni INGRESSO in CARTELLA, con il suo nome\n"
-    "  --kind TIPO        per nlm: operator, caller, startup o picture\n"
-    "  --network \"MCC MNC\" il codice di rete di un logo di operatore (nol)\n"
-    "  --text TESTO       il testo di un messaggio con immagine (npm)\n"
-    "  --text-layout      nol e ngg nel formato di testo del visualizzatore\n"
-    "  --frame N          solo l'immagine N (1 la prima) di un'animazione\n"
-    "  --threshold N      accesi i punti di luminanza sotto N (0-255, 128)\n"
-    "  --dither           retinatura di Floyd-Steinberg\n"
-    "  --invert           scambia le celle accese e spente\n"
-    "  --size LxA         riduce o ingrandisce l'immagine a L x A celle\n"
-    "  --force            sostituisce l'USCITA che esiste già\n"
-    "  -h, --help         mostra questo aiuto\n"
-    "  -v, --version      mostra la versione\n"
-    "\n"
-    "Stati di uscita: 0 convertito, 1 un file rifiutato, 2 uso errato.\n";
+const char *help()
+{
+    return translated(
+        // TRANSLATORS: the options' names and the formats' keys stay as
+        // they are; keep the descriptions in one column.
+        "Converte un logo o un'immagine nei formati dei telefoni Nokia (nol, ngg, nlm,\n"
+        "nsl, npm, otb), in PNG o in GIF. INGRESSO è un file di quei formati o\n"
+        "un'immagine che Qt sa leggere (PNG, BMP, GIF, PBM, PGM, PPM, XBM, JPEG); il\n"
+        "formato di USCITA è dato dal suo nome o da --to. Un file che esiste non è\n"
+        "mai sostituito senza --force.\n"
+        "\n"
+        "  --to FORMATO       nol, ngg, nlm, nsl, npm, otb, png o gif\n"
+        "  -d CARTELLA        scrive ogni INGRESSO in CARTELLA, con il suo nome\n"
+        "  --kind TIPO        per nlm: operator, caller, startup o picture\n"
+        "  --network \"MCC MNC\" il codice di rete di un logo di operatore (nol)\n"
+        "  --text TESTO       il testo di un messaggio con immagine (npm)\n"
+        "  --text-layout      nol e ngg nel formato di testo del visualizzatore\n"
+        "  --frame N          solo l'immagine N (1 la prima) di un'animazione\n"
+        "  --threshold N      accesi i punti di luminanza sotto N (0-255, 128)\n"
+        "  --dither           retinatura di Floyd-Steinberg\n"
+        "  --invert           scambia le celle accese e spente\n"
+        "  --size LxA         riduce o ingrandisce l'immagine a L x A celle\n"
+        "  --force            sostituisce l'USCITA che esiste già\n"
+        "  -h, --help         mostra questo aiuto\n"
+        "  -v, --version      mostra la versione\n"
+        "\n"
+        "Stati di uscita: 0 convertito, 1 un file rifiutato, 2 uso errato.\n");
+}
 
 void printLine(const std::string &line)
 {
@@ -64,15 +72,15 @@ int runConvert(int argc, const char *const argv[])
     const ConvertArguments arguments = parseConvertArguments(argc, argv);
     switch (arguments.outcome) {
     case ConvertArguments::Outcome::Help:
-        std::fputs(kUsage, stdout);
-        std::fputs(kHelp, stdout);
+        std::fputs(usage(), stdout);
+        std::fputs(help(), stdout);
         return std::fflush(stdout) == 0 ? kConverted : kConversionRefused;
     case ConvertArguments::Outcome::Version:
         std::fputs("lumetta-convert " LUMETTA_VERSION "\n", stdout);
         return std::fflush(stdout) == 0 ? kConverted : kConversionRefused;
     case ConvertArguments::Outcome::UsageError:
         printLine("lumetta-convert: " + arguments.problem);
-        std::fputs(kUsage, stderr);
+        std::fputs(usage(), stderr);
         return kConvertUsage;
     case ConvertArguments::Outcome::Run:
         break;

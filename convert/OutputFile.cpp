@@ -3,6 +3,7 @@
 #include "FailureMessage.h"
 #include "FileBeside.h"
 #include "OutputFailure.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -10,7 +11,10 @@
 namespace lumetta {
 namespace {
 
-constexpr const char *kThere = "esiste già (--force lo sostituisce)";
+std::string alreadyThere()
+{
+    return translated("esiste già (--force lo sostituisce)");
+}
 
 // The errno of the step that failed (0 for an encoder's own), or nothing once
 // the file is in place.
@@ -41,9 +45,9 @@ std::optional<std::string> outputRefusal(const std::string &input, const std::st
     struct stat source = {};
     if (::stat(input.c_str(), &source) == 0 && source.st_dev == there.st_dev &&
         source.st_ino == there.st_ino)
-        return "è il file da convertire";
+        return translated("è il file da convertire");
     if (!force)
-        return kThere;
+        return alreadyThere();
     return std::nullopt;
 }
 
@@ -55,7 +59,7 @@ std::optional<std::string> writeOutput(const std::string &output, bool force,
     if (!error)
         return std::nullopt;
     if (*error == EEXIST)
-        return kThere;
+        return alreadyThere();
     return outputErrorReason(file.folder(), *error);
 }
 

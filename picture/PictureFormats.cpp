@@ -31,11 +31,12 @@ constexpr PixbufPattern kNslPatterns[] = {
 constexpr PixbufPattern kOtbPatterns[] = {{"xxx\001", "znn ", 10}};
 
 constexpr FormatRow kFormats[] = {
-    {PictureFormat::Nol, "nol", "image/x-nokia-operator-logo", kNolAliases, "Nokia operator logo",
-     "Logo operatore Nokia", R"(<match type="string" offset="0" value="NOL\x00\x01\x00"/>)", 50,
-     kNolPatterns, "LumettaNol", 0, WindowUse::Draws, true, true, 65535, 65535, 1, 0},
+    {PictureFormat::Nol, "nol", "image/x-nokia-operator-logo", kNolAliases,
+     shownText("Nokia operator logo"), "Logo operatore Nokia",
+     R"(<match type="string" offset="0" value="NOL\x00\x01\x00"/>)", 50, kNolPatterns, "LumettaNol",
+     0, WindowUse::Draws, true, true, 65535, 65535, 1, 0},
     {PictureFormat::Ngg, "ngg", "image/x-nokia-group-graphic", kNggAliases,
-     "Nokia caller-group logo", "Logo di gruppo Nokia",
+     shownText("Nokia caller-group logo"), "Logo di gruppo Nokia",
      R"(<match type="string" offset="0" value="NGG\x00\x01\x00"/>)", 50, kNggPatterns, "LumettaNgg",
      0, WindowUse::Draws, true, true, 65535, 65535, 1, 0},
     // NLM stores no delay. Four frames a second shows each frame of these
@@ -44,7 +45,7 @@ constexpr FormatRow kFormats[] = {
      "nlm",
      "image/x-nokia-logo-manager",
      {},
-     "Nokia Logo Manager logo",
+     shownText("Nokia Logo Manager logo"),
      "Logo di Nokia Logo Manager",
      R"(<match type="string" offset="0" value="NLM "/>)",
      50,
@@ -62,7 +63,7 @@ constexpr FormatRow kFormats[] = {
      "nsl",
      "image/x-nokia-startup-logo",
      {},
-     "Nokia start-up logo",
+     shownText("Nokia start-up logo"),
      "Logo di accensione Nokia",
      R"(<match type="string" offset="0" value="FORM">
   <match type="string" offset="6" value="NSLD"/>
@@ -83,7 +84,7 @@ constexpr FormatRow kFormats[] = {
      "npm",
      "image/x-nokia-picture-message",
      {},
-     "Nokia picture message",
+     shownText("Nokia picture message"),
      "Messaggio illustrato Nokia",
      R"(<match type="string" offset="0" value="NPM\x00"/>)",
      50,
@@ -101,7 +102,7 @@ constexpr FormatRow kFormats[] = {
      "otb",
      "image/x-nokia-ota-bitmap",
      {},
-     "Nokia over-the-air bitmap",
+     shownText("Nokia over-the-air bitmap"),
      "Immagine OTA Nokia",
      R"(<match type="big32" offset="0" value="0x00000001" mask="0xff0000ff">
   <match type="byte" offset="1" value="0x01" mask="0x01"/>

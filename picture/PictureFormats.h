@@ -35,6 +35,14 @@ enum class WindowUse
     ByKind,
 };
 
+// Marks a text another program shows through the lumetta domain's
+// catalogue (gdk-pixbuf's formats' descriptions), so that its template lists
+// it; the library itself translates nothing.
+constexpr std::string_view shownText(std::string_view text)
+{
+    return text;
+}
+
 struct FormatRow
 {
     PictureFormat format;

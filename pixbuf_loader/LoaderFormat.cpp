@@ -87,7 +87,8 @@ void describeFormat(const LoaderFormat &format, GdkPixbufFormat *info)
 {
     info->name = text(format.name);
     info->signature = const_cast<GdkPixbufModulePattern *>(format.signature);
-    info->domain = nullptr;
+    // gdk-pixbuf translates the description through this domain.
+    info->domain = text("lumetta");
     info->description = text(format.description);
     info->mime_types = const_cast<gchar **>(format.mimeTypes);
     info->extensions = const_cast<gchar **>(format.extensions);

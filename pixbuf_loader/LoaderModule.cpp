@@ -54,7 +54,7 @@ GdkPixbufAnimation *loadAnimation(FILE *file, GError **error)
     }
     if (std::ferror(file)) {
         g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
-                            "Impossibile leggere il logo: errore di lettura.");
+                            lumetta::translated("Impossibile leggere il logo: errore di lettura."));
         return nullptr;
     }
     if (!load.finish(error))
@@ -69,8 +69,9 @@ gboolean saveFile(FILE *file, GdkPixbuf *pixbuf, gchar **keys, gchar **values, G
         return FALSE;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size())
         return TRUE;
-    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
-                        "Impossibile scrivere l'immagine: errore di scrittura.");
+    g_set_error_literal(
+        error, G_FILE_ERROR, G_FILE_ERROR_IO,
+        lumetta::translated("Impossibile scrivere l'immagine: errore di scrittura."));
     return FALSE;
 }
 

@@ -5,6 +5,7 @@
 #include "LogoAnimation.h"
 #include "PictureBytes.h"
 #include "PictureFormats.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <variant>
@@ -63,8 +64,10 @@ bool PixbufLoad::fail(GError **error, const PictureFailure &failure)
 
 bool PixbufLoad::refuse(GError **error) const
 {
-    g_set_error(error, GDK_PIXBUF_ERROR, code_, "Impossibile leggere il logo: %s.",
-                refusal_.c_str());
+    // TRANSLATORS: %1$s is why, a clause such as "the file is empty"; a
+    // program that loads the picture shows it, often beside the file's name.
+    const std::string message = sentence("Impossibile leggere il logo: %1$s.", {refusal_});
+    g_set_error_literal(error, GDK_PIXBUF_ERROR, code_, message.c_str());
     return false;
 }
 
@@ -158,7 +161,7 @@ bool PixbufLoad::addFrame(GError **error)
         framePixbuf(*header_, std::ranges::find(cells_, CellValue::None) != cells_.end());
     if (frame == nullptr) {
         code_ = GDK_PIXBUF_ERROR_INSUFFICIENT_MEMORY;
-        refusal_ = "memoria insufficiente";
+        refusal_ = translated("memoria insufficiente");
         return refuse(error);
     }
     // The types are the module's, whatever format its bytes turn out to be.

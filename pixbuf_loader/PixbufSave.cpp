@@ -3,6 +3,7 @@
 #include "ColourCell.h"
 #include "PictureFormats.h"
 #include "PictureWriter.h"
+#include "Translation.h"
 #include "WriteFailureMessage.h"
 
 #include <optional>
@@ -38,19 +39,20 @@ bool takeOptions(PictureFormat format, char **keys, char **values, Picture &pict
         if (key == "kind" && format == PictureFormat::Nlm) {
             const std::optional<PictureKind> kind = kindOfWords(value);
             if (!kind || kindWords(*kind).optionValue != value)
-                return badOption(error, "tipo sconosciuto: \"" + std::string(value) + "\"");
+                return badOption(error, sentence("tipo sconosciuto: \"%1$s\"", {value}));
             picture.kind = *kind;
         } else if (key == "network-code" && format == PictureFormat::Nol) {
             picture.networkCode = value;
         } else if (key == "text" && format == PictureFormat::Npm) {
             const std::optional<std::string> text = latin1Of(value);
             if (!text)
-                return badOption(error, "il testo ha caratteri fuori da ISO 8859-1");
+                return badOption(error, translated("il testo ha caratteri fuori da ISO 8859-1"));
             picture.text = *text;
         } else {
-            return badOption(error, "opzione sconosciuta per il formato " +
-                                        std::string(formatRow(format).key) + ": " +
-                                        std::string(key));
+            // TRANSLATORS: %1$s is the format's key, such as "nol"; %2$s the
+            // option's.
+            return badOption(error, sentence("opzione sconosciuta per il formato %1$s: %2$s",
+                                             {formatRow(format).key, key}));
         }
     }
     return true;
@@ -81,9 +83,11 @@ bool pixbufBytes(PictureFormat format, GdkPixbuf *pixbuf, char **keys, char **va
     }
     auto written = writePicture(picture, format);
     if (const WriteFailure *failure = std::get_if<WriteFailure>(&written)) {
+        // TRANSLATORS: %1$s is why, a clause such as "the picture has no
+        // cells".
         g_set_error_literal(error, GDK_PIXBUF_ERROR, GDK_PIXBUF_ERROR_FAILED,
-                            ("Impossibile scrivere l'immagine: " +
-                             writeFailureReason(*failure, picture, format) + ".")
+                            sentence("Impossibile scrivere l'immagine: %1$s.",
+                                     {writeFailureReason(*failure, picture, format)})
                                 .c_str());
         return false;
     }

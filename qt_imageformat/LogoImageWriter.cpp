@@ -3,6 +3,7 @@
 #include "ColourCell.h"
 #include "PictureFormats.h"
 #include "PictureWriter.h"
+#include "Translation.h"
 #include "WriteFailureMessage.h"
 
 #include <QIODevice>
@@ -60,7 +61,9 @@ bool LogoImageWriter::write(const QImage &image)
         if (!kind.isEmpty()) {
             const std::optional<PictureKind> named = lumetta::kindOfWords(kind.toStdString());
             if (!named) {
-                qWarning("%s", qPrintable(QStringLiteral("tipo sconosciuto: \"%1\"").arg(kind)));
+                qWarning(
+                    "%s",
+                    lumetta::sentence("tipo sconosciuto: \"%1$s\"", {kind.toStdString()}).c_str());
                 return false;
             }
             picture.kind = *named;
@@ -69,7 +72,7 @@ bool LogoImageWriter::write(const QImage &image)
     picture.networkCode = text("NetworkCode").toStdString();
     const std::optional<std::string> latin1 = latin1Of(text("Text"));
     if (!latin1) {
-        qWarning("il testo ha caratteri fuori da ISO 8859-1");
+        qWarning("%s", lumetta::translated("il testo ha caratteri fuori da ISO 8859-1"));
         return false;
     }
     picture.text = *latin1;

@@ -3,6 +3,7 @@
 #include "EscapedName.h"
 #include "Failure.h"
 #include "FailureMessage.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,26 +12,16 @@
 namespace lumetta {
 namespace {
 
-std::string quoted(const std::string &name)
-{
-    // Appended, not "\"" + name + "\"": GCC 12 at -O3 warns of an overlap
-    // in that one (-Wrestrict) that is not there.
-    std::string quotedName = "\"";
-    quotedName += escapedName(name);
-    quotedName += '"';
-    return quotedName;
-}
-
 // A name that cannot be made in a folder that exists: the file system takes
 // no new files there (the kernel's own, such as /proc, say ENOENT).
 std::string missingFolderReason(const std::string &folder)
 {
     struct stat info = {};
     if (::stat(folder.c_str(), &info) != 0)
-        return "la cartella " + quoted(folder) + " non esiste";
+        return sentence("la cartella \"%1$s\" non esiste", {escapedName(folder)});
     if (!S_ISDIR(info.st_mode))
-        return quoted(folder) + " non è una cartella";
-    return "nella cartella " + quoted(folder) + " non si possono creare file";
+        return sentence("\"%1$s\" non è una cartella", {escapedName(folder)});
+    return sentence("nella cartella \"%1$s\" non si possono creare file", {escapedName(folder)});
 }
 
 } // namespace
@@ -39,18 +30,18 @@ std::string outputErrorReason(const std::string &folder, int error)
 {
     switch (error) {
     case 0:
-        return "errore del codificatore PNG";
+        return translated("errore del codificatore PNG");
     case ENOENT:
     case ENOTDIR:
         return missingFolderReason(folder);
     case ENOSPC:
-        return "il disco è pieno";
+        return translated("il disco è pieno");
     case EDQUOT:
-        return "la quota del disco è esaurita";
+        return translated("la quota del disco è esaurita");
     case EROFS:
-        return "il file system è di sola lettura";
+        return translated("il file system è di sola lettura");
     case EFBIG:
-        return "il file è troppo grande";
+        return translated("il file è troppo grande");
     case EISDIR:
     case EACCES:
     case EPERM:
@@ -63,13 +54,17 @@ std::string outputErrorReason(const std::string &folder, int error)
     case ESTALE:
         return failureReason(systemFailure(error, Subject::File, {}));
     default:
-        return std::string("errore di scrittura (") + std::strerror(error) + ")";
+        // TRANSLATORS: %1$s is the system's own description of the error.
+        return sentence("errore di scrittura (%1$s)", {std::strerror(error)});
     }
 }
 
 std::string outputFailureMessage(const std::string &output, const std::string &reason)
 {
-    return "Impossibile scrivere l'immagine " + quoted(output) + ": " + reason + ".";
+    // TRANSLATORS: %1$s is the name of the file; %2$s why it was not written,
+    // a clause such as "the disk is full".
+    return sentence("Impossibile scrivere l'immagine \"%1$s\": %2$s.",
+                    {escapedName(output), reason});
 }
 
 } // namespace lumetta

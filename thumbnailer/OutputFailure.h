@@ -4,8 +4,8 @@
 
 namespace lumetta {
 
-// Why the PNG could not be made or put in place in folder, in Italian, for the
-// errno of the step that failed (0 for the encoder's own).
+// Why the PNG could not be made or put in place in folder, in the user's
+// language, for the errno of the step that failed (0 for the encoder's own).
 std::string outputErrorReason(const std::string &folder, int error);
 
 // The line the thumbnailer prints when the PNG is not written to output, for

@@ -2,6 +2,7 @@
 
 #include "EscapedName.h"
 #include "ThumbnailZoom.h"
+#include "Translation.h"
 
 #include <charconv>
 #include <string_view>
@@ -46,21 +47,23 @@ ThumbnailArguments parseThumbnailArguments(int argc, const char *const argv[])
             std::string_view value = argument.substr(2);
             if (value.empty()) {
                 if (i + 1 == argc)
-                    return usageError("manca il valore di -s");
+                    return usageError(translated("manca il valore di -s"));
                 value = argv[++i];
             }
             if (!parseSize(value, arguments.size))
-                return usageError("dimensione non valida: \"" + escapedName(value) + "\" (da 1 a " +
-                                  std::to_string(kMaxThumbnailSize) + ")");
+                return usageError(
+                    sentence("dimensione non valida: \"%1$s\" (da 1 a %2$s)",
+                             {escapedName(value), std::to_string(kMaxThumbnailSize)}));
             sizeGiven = true;
         } else {
-            return usageError("opzione sconosciuta: " + escapedName(argument));
+            return usageError(sentence("opzione sconosciuta: %1$s", {escapedName(argument)}));
         }
     }
     if (!sizeGiven)
-        return usageError("manca -s DIMENSIONE");
+        return usageError(translated("manca -s DIMENSIONE"));
     if (names.size() != 2)
-        return usageError(names.size() < 2 ? "mancano i nomi dei file" : "troppi nomi di file");
+        return usageError(names.size() < 2 ? translated("mancano i nomi dei file")
+                                           : translated("troppi nomi di file"));
     arguments.input = std::move(names[0]);
     arguments.output = std::move(names[1]);
     arguments.outcome = ThumbnailArguments::Outcome::Run;

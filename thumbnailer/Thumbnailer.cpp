@@ -9,6 +9,7 @@
 #include "PngThumbnail.h"
 #include "ThumbnailArguments.h"
 #include "ThumbnailZoom.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,19 +21,25 @@
 namespace lumetta {
 namespace {
 
-constexpr const char *kUsage = "Uso: lumetta-thumbnailer -s DIMENSIONE LOGO PNG\n";
+const char *usage()
+{
+    return translated("Uso: lumetta-thumbnailer -s DIMENSIONE LOGO PNG\n");
+}
 
-constexpr const char *kHelp =
-    "Scrive l'immagine del file LOGO come PNG nel file PNG. LOGO è un logo (.nol o\n"
-    ".ngg, testo o contenitore binario), un file di Logo Manager (.nlm, di cui è\n"
-    "scritta la prima immagine), un logo di accensione (.nsl), un messaggio con\n"
-    "immagine (.npm) o una bitmap OTA (.otb). Ogni cella è un quadrato di z per z\n"
-    "pixel, dove z è il più grande fattore intero per cui il lato più lungo\n"
-    "dell'immagine per z non supera DIMENSIONE (almeno 1). DIMENSIONE va da 1 a\n"
-    "16384. Le celle accese (\"1\") sono nere, quelle spente (\"0\") verdi, quelle\n"
-    "senza valore trasparenti; un file in cui nessuna cella ha valore non è un\n"
-    "logo ed è rifiutato.\n"
-    "Stati di uscita: 0 scritto, 1 logo rifiutato o PNG non scritto, 2 uso errato.\n";
+const char *help()
+{
+    return translated(
+        "Scrive l'immagine del file LOGO come PNG nel file PNG. LOGO è un logo (.nol o\n"
+        ".ngg, testo o contenitore binario), un file di Logo Manager (.nlm, di cui è\n"
+        "scritta la prima immagine), un logo di accensione (.nsl), un messaggio con\n"
+        "immagine (.npm) o una bitmap OTA (.otb). Ogni cella è un quadrato di z per z\n"
+        "pixel, dove z è il più grande fattore intero per cui il lato più lungo\n"
+        "dell'immagine per z non supera DIMENSIONE (almeno 1). DIMENSIONE va da 1 a\n"
+        "16384. Le celle accese (\"1\") sono nere, quelle spente (\"0\") verdi, quelle\n"
+        "senza valore trasparenti; un file in cui nessuna cella ha valore non è un\n"
+        "logo ed è rifiutato.\n"
+        "Stati di uscita: 0 scritto, 1 logo rifiutato o PNG non scritto, 2 uso errato.\n");
+}
 
 void printLine(std::FILE *stream, const std::string &line)
 {
@@ -70,7 +77,7 @@ std::optional<std::string> outputRefusal(const ThumbnailArguments &arguments)
     struct stat input = {};
     if (::stat(arguments.input.c_str(), &input) == 0 && input.st_dev == output.st_dev &&
         input.st_ino == output.st_ino)
-        return "è il file del logo stesso";
+        return translated("è il file del logo stesso");
     return std::nullopt;
 }
 
@@ -81,12 +88,12 @@ int runThumbnailer(int argc, const char *const argv[])
     const ThumbnailArguments arguments = parseThumbnailArguments(argc, argv);
     switch (arguments.outcome) {
     case ThumbnailArguments::Outcome::Help:
-        std::fputs(kUsage, stdout);
-        std::fputs(kHelp, stdout);
+        std::fputs(usage(), stdout);
+        std::fputs(help(), stdout);
         return std::fflush(stdout) == 0 ? kThumbnailWritten : kThumbnailFailed;
     case ThumbnailArguments::Outcome::UsageError:
         printLine(stderr, "lumetta-thumbnailer: " + arguments.problem);
-        std::fputs(kUsage, stderr);
+        std::fputs(usage(), stderr);
         return kThumbnailUsage;
     case ThumbnailArguments::Outcome::Run:
         break;

@@ -21,7 +21,8 @@ enum class Action
 // only part of a message in the system's encoding.
 using NameDecoder = std::function<std::string(std::string_view)>;
 
-// Why it failed, in Italian, in UTF-8.
+// Why it failed, in the user's language (Italian without a catalogue for
+// it), in UTF-8.
 std::string failureReason(const Failure &failure);
 
 // The sentence the user reads, in UTF-8: the action, the name the failure

@@ -17,7 +17,7 @@ enum class FailureKind;
 // another refusal.
 FailureKind failureKindOf(SystemError error, Subject subject);
 
-// The reason for a failed system call, in Italian for the user.
+// The reason for a failed system call, in the user's language.
 std::string systemErrorReason(SystemError error, Subject subject);
 
 } // namespace lumetta

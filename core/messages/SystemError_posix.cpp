@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "SystemError.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,39 +25,42 @@ std::string systemErrorReason(SystemError error, Subject subject)
 {
     switch (error) {
     case ENOENT:
-        return subject == Subject::File ? "il file non esiste" : "la cartella non esiste più";
+        return subject == Subject::File ? translated("il file non esiste")
+                                        : translated("la cartella non esiste più");
     case ENOTDIR:
         // For a file, a folder on its path has been replaced: the file is gone.
-        return subject == Subject::File ? "il file non esiste" : "non è una cartella";
+        return subject == Subject::File ? translated("il file non esiste")
+                                        : translated("non è una cartella");
     case EISDIR:
-        return "è una cartella";
+        return translated("è una cartella");
     case EACCES:
     case EPERM:
-        return "accesso negato";
+        return translated("accesso negato");
     case ENAMETOOLONG:
-        return "il nome è troppo lungo";
+        return translated("il nome è troppo lungo");
     case ELOOP:
-        return "troppi collegamenti simbolici";
+        return translated("troppi collegamenti simbolici");
     case ENOMEDIUM:
-        return "l'unità non è pronta";
+        return translated("l'unità non è pronta");
     case EIO:
-        return "errore di input/output";
+        return translated("errore di input/output");
     case ENOTCONN:
-        return "il file system non è più collegato";
+        return translated("il file system non è più collegato");
     case EMFILE:
-        return "troppi file aperti dal programma";
+        return translated("troppi file aperti dal programma");
     case ENFILE:
-        return "troppi file aperti nel sistema";
+        return translated("troppi file aperti nel sistema");
     case ESTALE:
-        return "il riferimento al file non è più valido";
+        return translated("il riferimento al file non è più valido");
     case ENODEV:
-        return "il dispositivo non esiste";
+        return translated("il dispositivo non esiste");
     case ENXIO:
-        return "il dispositivo non è disponibile";
+        return translated("il dispositivo non è disponibile");
     case ETIMEDOUT:
-        return "il tempo di attesa è scaduto";
+        return translated("il tempo di attesa è scaduto");
     default:
-        return std::string("errore di lettura (") + std::strerror(error) + ")";
+        // TRANSLATORS: %1$s is the system's own description of the error.
+        return sentence("errore di lettura (%1$s)", {std::strerror(error)});
     }
 }
 

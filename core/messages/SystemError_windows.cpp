@@ -1,5 +1,6 @@
 #include "Failure.h"
 #include "SystemError.h"
+#include "Translation.h"
 
 #include <windows.h>
 
@@ -25,18 +26,21 @@ std::string systemErrorReason(SystemError error, Subject subject)
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-        return subject == Subject::File ? "il file non esiste" : "la cartella non esiste più";
+        return subject == Subject::File ? translated("il file non esiste")
+                                        : translated("la cartella non esiste più");
     case ERROR_DIRECTORY:
-        return subject == Subject::File ? "il file non esiste" : "non è una cartella";
+        return subject == Subject::File ? translated("il file non esiste")
+                                        : translated("non è una cartella");
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        return "accesso negato";
+        return translated("accesso negato");
     case ERROR_FILENAME_EXCED_RANGE:
-        return "il nome è troppo lungo";
+        return translated("il nome è troppo lungo");
     case ERROR_NOT_READY:
-        return "l'unità non è pronta";
+        return translated("l'unità non è pronta");
     default:
-        return "errore di lettura (codice " + std::to_string(error) + ")";
+        // TRANSLATORS: %1$s is the system's number for the error.
+        return sentence("errore di lettura (codice %1$s)", {std::to_string(error)});
     }
 }
 

@@ -1,17 +1,12 @@
 #include "WriteFailureMessage.h"
 
 #include "PictureFormats.h"
+#include "Translation.h"
 
 #include <algorithm>
 
 namespace lumetta {
 namespace {
-
-// No-break spaces: a size is never split across lines.
-std::string sizeText(int width, int height)
-{
-    return std::to_string(width) + "\u00A0×\u00A0" + std::to_string(height);
-}
 
 std::string formatName(PictureFormat format)
 {
@@ -27,26 +22,37 @@ std::string writeFailureReason(WriteFailure failure, const Picture &picture, Pic
                                const WriteOptions &options)
 {
     const FormatRow &row = formatRow(format);
-    const std::string name = "il formato " + formatName(format);
+    const std::string name = formatName(format);
     switch (failure) {
     case WriteFailure::TooLarge: {
         const PictureSize largest = largestPicture(format, options);
-        return "l'immagine è di " + sizeText(picture.width, picture.height) + " punti e " + name +
-               " ne tiene al più " + sizeText(largest.width, largest.height);
+        // TRANSLATORS: the reasons end a sentence such as "Cannot write the
+        // picture: REASON."; %1$s × %2$s and %4$s × %5$s are sizes in cells,
+        // between no-break spaces, and %3$s is a format's name, such as "NOL".
+        return sentence("l'immagine è di %1$s\u00A0×\u00A0%2$s punti e il formato %3$s ne tiene al "
+                        "più %4$s\u00A0×\u00A0%5$s",
+                        {std::to_string(picture.width), std::to_string(picture.height), name,
+                         std::to_string(largest.width), std::to_string(largest.height)});
     }
     case WriteFailure::TooManyFrames:
-        return "l'immagine ha " + std::to_string(picture.frameCount) + " immagini e " + name +
-               " ne tiene al più " + std::to_string(row.largestFrameCount);
+        return sentencePlural(
+            "l'immagine ha %1$s immagine e il formato %2$s ne tiene al più %3$s",
+            "l'immagine ha %1$s immagini e il formato %2$s ne tiene al più %3$s",
+            picture.frameCount,
+            {std::to_string(picture.frameCount), name, std::to_string(row.largestFrameCount)});
     case WriteFailure::TextTooLong:
-        return "il testo ha " + std::to_string(picture.text.size()) + " caratteri e " + name +
-               " ne tiene al più " + std::to_string(row.largestTextLength);
+        return sentencePlural(
+            "il testo ha %1$s carattere e il formato %2$s ne tiene al più %3$s",
+            "il testo ha %1$s caratteri e il formato %2$s ne tiene al più %3$s",
+            picture.text.size(),
+            {std::to_string(picture.text.size()), name, std::to_string(row.largestTextLength)});
     case WriteFailure::BadNetworkCode:
-        return "il codice di rete \"" + picture.networkCode +
-               "\" non è fatto di due numeri (\"MCC MNC\")";
+        return sentence("il codice di rete \"%1$s\" non è fatto di due numeri (\"MCC MNC\")",
+                        {picture.networkCode});
     case WriteFailure::NoCells:
         break;
     }
-    return "l'immagine non ha nessun punto";
+    return translated("l'immagine non ha nessun punto");
 }
 
 } // namespace lumetta

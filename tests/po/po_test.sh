@@ -28,13 +28,12 @@ while read -r language; do
     untranslated=$(msgattrib --untranslated --no-obsolete "$work/$language.po" | grep -c '^msgid ' || true)
     fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$work/$language.po" | grep -c '^msgid ' || true)
     stale=$(msgattrib --only-obsolete "$work/$language.po" | grep -c '^#~ msgid ' || true)
-    # The header is an entry of its own in each count's output.
     if [ "$untranslated" -gt 0 ]; then
         echo "$file: texts without a translation:" >&2
         msgattrib --untranslated --no-obsolete "$work/$language.po" | grep -A1 '^msgid ' >&2
         failed=1
     fi
-    if [ "$fuzzy" -gt 1 ]; then
+    if [ "$fuzzy" -gt 0 ]; then
         echo "$file: fuzzy translations:" >&2
         msgattrib --only-fuzzy --no-obsolete "$work/$language.po" | grep -A1 '^msgid ' >&2
         failed=1
