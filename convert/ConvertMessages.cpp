@@ -40,6 +40,17 @@ std::string conversionFailureMessage(const std::string &input, const std::string
     return "Impossibile convertire " + quoted(input) + ": " + reason + ".";
 }
 
+std::string infoFailureMessage(const std::string &file, const std::string &reason)
+{
+    return "Impossibile descrivere " + quoted(file) + ": " + reason + ".";
+}
+
+std::string missingNamesNote(const std::string &path)
+{
+    return "Nota: i nomi delle reti non sono disponibili, perché " + quoted(path) +
+           " non si può leggere; ogni rete è data dal suo codice.";
+}
+
 std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest)
 {
     return "l'immagine è di " + sizeText(picture) + " punti e il formato " +
