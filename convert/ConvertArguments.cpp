@@ -108,7 +108,8 @@ constexpr Option kOptions[] = {
     {"--text-layout", false}, {"--frame", true},   {"--threshold", true},
     {"--dither", false},      {"--invert", false}, {"--size", true},
     {"--force", false},       {"--help", false},   {"-h", false},
-    {"--version", false},     {"-v", false},
+    {"--version", false},     {"-v", false},       {"--info", false},
+    {"--json", false},
 };
 
 // What the command line gave, before it is checked against the format.
@@ -122,6 +123,8 @@ struct Given
     std::optional<std::string> frame;
     std::optional<std::string> threshold;
     std::optional<std::string> size;
+    // The first option of a conversion, which --info does not take.
+    std::optional<std::string> conversionOption;
 };
 
 } // namespace
@@ -168,6 +171,16 @@ ConvertArguments parseConvertArguments(int argc, const char *const argv[])
             arguments.outcome = ConvertArguments::Outcome::Version;
             return arguments;
         }
+        if (name == "--info") {
+            arguments.info = true;
+            continue;
+        }
+        if (name == "--json") {
+            arguments.json = true;
+            continue;
+        }
+        if (!given.conversionOption)
+            given.conversionOption = name;
         if (name == "--to")
             given.to = value;
         else if (name == "-d" || name == "--directory")
@@ -192,6 +205,20 @@ ConvertArguments parseConvertArguments(int argc, const char *const argv[])
             given.size = value;
         else
             arguments.force = true;
+    }
+
+    if (arguments.json && !arguments.info)
+        return usageError(translated("--json vale solo con --info"));
+    if (arguments.info) {
+        if (given.conversionOption)
+            return usageError(
+                // TRANSLATORS: %1$s is an option of a conversion, such as --to.
+                sentence("--info non va con %1$s", {*given.conversionOption}));
+        if (given.names.empty())
+            return usageError(translated("manca il file da descrivere"));
+        arguments.inputs = std::move(given.names);
+        arguments.outcome = ConvertArguments::Outcome::Run;
+        return arguments;
     }
 
     // The names, then the format they and --to give.

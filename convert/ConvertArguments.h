@@ -11,8 +11,9 @@
 
 namespace lumetta {
 
-// lumetta-convert [OPTIONS] INPUT OUTPUT, or [OPTIONS] --to FORMAT -d FOLDER
-// INPUT..., checked for everything that can be known before a file is read.
+// lumetta-convert [OPTIONS] INPUT OUTPUT, [OPTIONS] --to FORMAT -d FOLDER
+// INPUT..., or --info [--json] FILE..., checked for everything that can be known before a file is
+// read.
 struct ConvertArguments
 {
     enum class Outcome
@@ -27,7 +28,12 @@ struct ConvertArguments
     Outcome outcome = Outcome::UsageError;
     std::string problem;
 
-    // The system's bytes, as argv holds them.
+    // --info FILE...: what each file says of itself, nothing written; with
+    // --json as one JSON array.
+    bool info = false;
+    bool json = false;
+
+    // The system's bytes, as argv holds them; every FILE of --info.
     std::vector<std::string> inputs;
     // The two-name form's OUTPUT; empty with a folder.
     std::string output;

@@ -33,6 +33,21 @@ std::string conversionFailureMessage(const std::string &input, const std::string
     return sentence("Impossibile convertire \"%1$s\": %2$s.", {escapedName(input), reason});
 }
 
+std::string infoFailureMessage(const std::string &file, const std::string &reason)
+{
+    // TRANSLATORS: %1$s is the name of a file; %2$s why it cannot be
+    // described, a clause such as "the file is empty".
+    return sentence("Impossibile descrivere \"%1$s\": %2$s.", {escapedName(file), reason});
+}
+
+std::string missingNamesNote(const std::string &path)
+{
+    // TRANSLATORS: %1$s is the providers' database, a file's name.
+    return sentence("Nota: i nomi delle reti non sono disponibili, perché \"%1$s\" non si può "
+                    "leggere; ogni rete è data dal suo codice.",
+                    {escapedName(path)});
+}
+
 std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest)
 {
     // The phones' formats say the same of their own largest pictures.

@@ -18,6 +18,13 @@ std::string readFailureMessage(const SourceFailure &failure);
 // INPUT was read and cannot become OUTPUT's format, for that reason.
 std::string conversionFailureMessage(const std::string &input, const std::string &reason);
 
+// FILE of --info cannot be described, for that reason.
+std::string infoFailureMessage(const std::string &file, const std::string &reason);
+
+// Said once by --info when some file has a network code and the providers'
+// database at `path` cannot be read: the codes are shown alone.
+std::string missingNamesNote(const std::string &path);
+
 // Reasons for conversionFailureMessage; the phones' formats' own are
 // writeFailureReason's. formatName: "PNG", "GIF".
 std::string tooLargeReason(PictureSize picture, std::string_view formatName, PictureSize largest);

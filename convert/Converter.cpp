@@ -3,6 +3,9 @@
 #include "Conversion.h"
 #include "ConvertArguments.h"
 #include "ConvertMessages.h"
+#include "FileInfo.h"
+#include "InfoReport.h"
+#include "NetworkLookup.h"
 #include "ProgressBar.h"
 #include "Translation.h"
 
@@ -16,7 +19,8 @@ namespace {
 const char *usage()
 {
     return translated("Uso: lumetta-convert [OPZIONI] INGRESSO USCITA\n"
-                      "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...\n");
+                      "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...\n"
+                      "     lumetta-convert --info [--json] FILE...\n");
 }
 
 const char *help()
@@ -42,10 +46,15 @@ const char *help()
         "  --invert           scambia le celle accese e spente\n"
         "  --size LxA         riduce o ingrandisce l'immagine a L x A celle\n"
         "  --force            sostituisce l'USCITA che esiste già\n"
+        "  --info             descrive ogni FILE: formato, tipo, dimensione, immagini,\n"
+        "                     rete di un logo di operatore (nome e paese), testo\n"
+        "  --json             con --info, la descrizione in JSON\n"
         "  -h, --help         mostra questo aiuto\n"
         "  -v, --version      mostra la versione\n"
         "\n"
-        "Stati di uscita: 0 convertito, 1 un file rifiutato, 2 uso errato.\n");
+        "Stati di uscita: 0 convertito, 1 un file rifiutato, 2 uso errato.\n"
+        "I nomi delle reti vengono da mobile-broadband-provider-info, quelli dei paesi\n"
+        "da iso-codes.\n");
 }
 
 void printLine(const std::string &line)
@@ -63,6 +72,32 @@ std::string outputIn(const std::string &folder, const std::string &input,
     if (dot != std::string::npos && dot != 0)
         name.resize(dot);
     return folder + (folder.ends_with('/') ? "" : "/") + name + "." + std::string(format.key());
+}
+
+// --info: the report on standard output, each refusal and at most one note
+// on standard error.
+int describeFiles(const ConvertArguments &arguments)
+{
+    const NetworkLookup &lookup = NetworkLookup::installed();
+    std::vector<FileInfo> files;
+    bool refused = false;
+    bool codes = false;
+    for (const std::string &input : arguments.inputs) {
+        files.push_back(FileInfo::of(input, lookup));
+        if (const std::string *refusal = std::get_if<std::string>(&files.back().read)) {
+            printLine(*refusal);
+            refused = true;
+        } else if (!std::get<PictureFacts>(files.back().read).networkCode.empty()) {
+            codes = true;
+        }
+    }
+    if (codes && !lookup.namesAvailable())
+        printLine(missingNamesNote(lookup.files().serviceProviders));
+    const std::string report = arguments.json ? infoJson(files) : infoText(files);
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    if (std::fflush(stdout) != 0)
+        return kConversionRefused;
+    return refused ? kConversionRefused : kConverted;
 }
 
 } // namespace
@@ -85,6 +120,8 @@ int runConvert(int argc, const char *const argv[])
     case ConvertArguments::Outcome::Run:
         break;
     }
+    if (arguments.info)
+        return describeFiles(arguments);
 
     if (!arguments.folder) {
         const ConversionOutcome outcome =

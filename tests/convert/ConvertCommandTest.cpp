@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kUsage = "Uso: lumetta-convert [OPZIONI] INGRESSO USCITA\n"
-                           "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...\n";
+                           "     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...\n"
+                           "     lumetta-convert --info [--json] FILE...\n";
 const std::string kFormats = " (formati: nol, ngg, nlm, nsl, npm, otb, png, gif)";
 
 // A picture Qt reads, of the size given, black on white.
@@ -86,6 +87,10 @@ TEST(ConvertCommand, AUsageErrorSaysWhatIsWrongAndWritesNothing)
         {{in}, "mancano i nomi dei file"},
         {{in, in, out + ".nol"}, "troppi nomi di file (più file vanno convertiti con --to e -d)"},
         {{in, out + ".nol", "--network"}, "manca il valore di --network"},
+        {{"--json", in, out + ".nol"}, "--json vale solo con --info"},
+        {{"--info", "--to", "png", in}, "--info non va con --to"},
+        {{in, "--info", "--force"}, "--info non va con --force"},
+        {{"--info", "--json"}, "manca il file da descrivere"},
     };
     const auto before = folderContents(dir.path());
     for (const auto &c : cases) {

@@ -23,10 +23,12 @@ expect_languages stdout1 "Usage: lumetta-convert [OPTIONS] INPUT OUTPUT" \
     "Uso: lumetta-convert [OPZIONI] INGRESSO USCITA" "$program" --help
 expect_languages stderr "lumetta-convert: invalid threshold: \"300\" (from 0 to 255)
 Usage: lumetta-convert [OPTIONS] INPUT OUTPUT
-       lumetta-convert [OPTIONS] --to FORMAT -d FOLDER INPUT..." \
+       lumetta-convert [OPTIONS] --to FORMAT -d FOLDER INPUT...
+       lumetta-convert --info [--json] FILE..." \
     "lumetta-convert: soglia non valida: \"300\" (da 0 a 255)
 Uso: lumetta-convert [OPZIONI] INGRESSO USCITA
-     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO..." \
+     lumetta-convert [OPZIONI] --to FORMATO -d CARTELLA INGRESSO...
+     lumetta-convert --info [--json] FILE..." \
     "$program" --threshold 300 "$dir/faro.nol" "$dir/out.png"
 # The closing line of several files, both counts through plural forms.
 mkdir "$dir/out"
