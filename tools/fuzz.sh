@@ -21,6 +21,8 @@ declare -A seeds=(
     [fuzz_picture_file]="tests/fuzz/corpus/picture_file"
     [fuzz_pixbuf_loader]="tests/fuzz/corpus/picture_file"
     [fuzz_registry]="tests/fuzz/corpus/registry"
+    # Its first byte picks the file: even the providers', odd the countries'.
+    [fuzz_network_file]="tests/fuzz/corpus/network_file"
     # Its first byte picks the format as the picture file's picks the name.
     [fuzz_image_reader]="tests/fuzz/corpus/picture_file"
     # The same first byte, and pictures Qt reads (7 a PNG's name, 8 a GIF's).
