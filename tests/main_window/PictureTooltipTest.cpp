@@ -24,6 +24,12 @@
 
 namespace fs = std::filesystem;
 
+// A line as its text, where a failure shows it.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 const std::string kSamples = LUMETTA_SAMPLES_DIR;
