@@ -80,6 +80,14 @@ void Viewer::clear()
 
 Result<std::string> Viewer::readLogo(const std::string &directory, const std::string &fileName)
 {
+    Result<ShownLogo> read = readShownLogo(directory, fileName);
+    if (!read.ok())
+        return read.failure();
+    return std::move(read.value().line);
+}
+
+Result<ShownLogo> Viewer::readShownLogo(const std::string &directory, const std::string &fileName)
+{
     std::string path = joinPath(directory, fileName);
     Result<Picture> read = readPicture(path);
     if (!read.ok())
@@ -91,7 +99,10 @@ Result<std::string> Viewer::readLogo(const std::string &directory, const std::st
                        0,
                        std::move(path),
                        {picture.format, picture.kind, picture.width, picture.height}};
-    return pictureLogoLine(std::move(picture));
+    Picture header{picture.format, picture.kind, picture.width, picture.height, picture.frameCount};
+    header.networkCode = picture.networkCode;
+    header.text = picture.text;
+    return ShownLogo{pictureLogoLine(std::move(picture)), std::move(header)};
 }
 
 bool Viewer::isPictureFile(const std::string &path)

@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "PictureBox.h"
 #include "Result.h"
+#include "ShownLogo.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,9 @@ public:
     // over-the-air bitmaps become the line of their first frame; start-up
     // logos and picture messages are refused (NotShownHere).
     static Result<std::string> readLogo(const std::string &directory, const std::string &fileName);
+    // The same read, with the picture's header beside the line.
+    static Result<ShownLogo> readShownLogo(const std::string &directory,
+                                           const std::string &fileName);
     // Whether the core knows path's format: by its signature under any name,
     // or by a name whose format has none. Its picture may still be refused.
     static bool isPictureFile(const std::string &path);

@@ -10,9 +10,11 @@
 #include "Form1Layout.h"
 #include "MessageBox.h"
 #include "Navigator.h"
+#include "NetworkLookup.h"
 #include "OwnPicturesStyle.h"
 #include "PathKind.h"
 #include "PictureFormats.h"
+#include "PictureTooltip.h"
 #include "Pictures.h"
 #include "PixelRect.h"
 #include "RasterPictureBox.h"
@@ -71,10 +73,13 @@ std::string startDirectory()
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Form1::Form1(QWidget *parent) : Form1(lumetta::NetworkLookup::installed(), parent) {}
+
+Form1::Form1(const lumetta::NetworkLookup &lookup, QWidget *parent)
     : QMainWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Picture1(new RasterPictureBox), state(*Picture1)
+      Picture1(new RasterPictureBox), state(*Picture1),
+      tooltip(new PictureTooltip(*Picture1, lookup))
 {
     using namespace lumetta::layout;
     // TRANSLATORS: the main window's title: the program's name, its release
@@ -283,11 +288,14 @@ void Form1::startLoad(const std::string &directory, const std::string &fileName,
     showLoading();
     // The read touches nothing of the window; `this` only rides along to the
     // post, which runs here.
-    const auto finish = [this, directory, fileName, fromFile1](lumetta::Result<std::string> read) {
+    const auto finish = [this, directory, fileName,
+                         fromFile1](lumetta::Result<lumetta::ShownLogo> read) {
         loading = false;
         showLoading();
         if (read.ok()) {
-            state.showLogo(std::move(read).value());
+            lumetta::ShownLogo &shown = read.value();
+            state.showLogo(std::move(shown.line));
+            tooltip->show(fileName, std::move(shown.header));
             emit loadFinished(true);
             return;
         }
@@ -297,7 +305,8 @@ void Form1::startLoad(const std::string &directory, const std::string &fileName,
         emit loadFinished(false);
     };
     const auto work = [directory, fileName, finish](const RequestRunner::Reply &reply) {
-        lumetta::Result<std::string> read = lumetta::Viewer::readLogo(directory, fileName);
+        lumetta::Result<lumetta::ShownLogo> read =
+            lumetta::Viewer::readShownLogo(directory, fileName);
         reply.post([finish, read = std::move(read)]() mutable { finish(std::move(read)); });
     };
     loads->start(lumetta::joinPath(directory, fileName), lumetta::Subject::File, work, finish);

@@ -11,10 +11,15 @@ class DirectoryList;
 class DriveList;
 class FileList;
 class Navigator;
+class PictureTooltip;
 class QGroupBox;
 class RasterPictureBox;
 class RequestRunner;
 class frmAbout;
+
+namespace lumetta {
+class NetworkLookup;
+}
 
 // The main window: a drive, directory and file list over the logo picture,
 // and the menus. It owns the viewer state and the logo picture; what the
@@ -28,6 +33,9 @@ class Form1 : public QMainWindow
 
 public:
     explicit Form1(QWidget *parent = nullptr);
+    // Picture1's tooltip names the networks of operator logos from lookup,
+    // which must outlive the window; the installed databases otherwise.
+    explicit Form1(const lumetta::NetworkLookup &lookup, QWidget *parent = nullptr);
 
     lumetta::Viewer &viewer() { return state; }
     RasterPictureBox *picture1() const { return Picture1; }
@@ -77,6 +85,7 @@ private:
 
     RasterPictureBox *Picture1;
     lumetta::Viewer state;
+    PictureTooltip *tooltip;
     QGroupBox *Frame1;
     DriveList *Drive1;
     DirectoryList *Dir1;

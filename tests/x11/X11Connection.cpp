@@ -98,6 +98,26 @@ std::vector<xcb_window_t> X11Connection::clientWindows()
     return {list.begin(), list.end()};
 }
 
+std::vector<std::pair<xcb_window_t, QRect>> X11Connection::viewableTopLevels()
+{
+    std::vector<std::pair<xcb_window_t, QRect>> shown;
+    const auto tree =
+        own(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree)
+        return shown;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const auto attributes = own(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        const auto geometry = own(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, children[i]), nullptr));
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            shown.emplace_back(children[i],
+                               QRect(geometry->x, geometry->y, geometry->width, geometry->height));
+    }
+    return shown;
+}
+
 QPoint X11Connection::origin(xcb_window_t window)
 {
     const auto reply = own(xcb_translate_coordinates_reply(

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -27,6 +29,10 @@ public:
     std::vector<std::string> atomNames(xcb_window_t window, const char *property);
     // A text property such as _NET_WM_NAME, as its bytes.
     std::string text(xcb_window_t window, const char *property);
+    // The windows directly on the screen that it shows now, the window
+    // manager's frames and the unmanaged ones (tooltips, menus) alike, each
+    // where it lies.
+    std::vector<std::pair<xcb_window_t, QRect>> viewableTopLevels();
     // Where the window's top-left corner lies on the screen.
     QPoint origin(xcb_window_t window);
     // Asks the window to close, as the window manager's close box does.
