@@ -52,25 +52,7 @@ void PrintTo(const Language &language, std::ostream *out)
 
 QProcessEnvironment environmentOf(const Language &language)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG", "LOCPATH"})
-        environment.remove(QLatin1String(name));
-    if (*language.language)
-        environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(language.language));
-    environment.insert(QStringLiteral("LANG"), QLatin1String(language.lang));
-    if (language.testLocales)
-        environment.insert(QStringLiteral("LOCPATH"), QStringLiteral(LUMETTA_TEST_LOCALES));
-    return environment;
-}
-
-// Dark pixels: the letters of the titles, whatever the shade around them.
-QImage ink(const QImage &image)
-{
-    QImage mask(image.size(), QImage::Format_Mono);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            mask.setPixel(x, y, qGray(image.pixel(x, y)) < 96 ? 1 : 0);
-    return mask;
+    return languageEnvironment(language.lang, language.language, language.testLocales);
 }
 
 // A menu bar of these titles as the window draws its own: Qt's Windows style
@@ -128,17 +110,7 @@ protected:
 
     xcb_window_t windowTitled(const std::string &title)
     {
-        xcb_window_t found = XCB_WINDOW_NONE;
-        pollFor([&] {
-            for (xcb_window_t w : x11.clientWindows()) {
-                const std::vector<std::uint32_t> pid = x11.values(w, "_NET_WM_PID");
-                if (!pid.empty() && pid.front() == program.processId() &&
-                    x11.text(w, "_NET_WM_NAME") == title)
-                    found = w;
-            }
-            return found != XCB_WINDOW_NONE;
-        });
-        return found;
+        return ::windowTitled(x11, program.processId(), title);
     }
 
     int menuBarHeight(xcb_window_t window)

@@ -47,22 +47,7 @@ const QString kProvidersFolder = QString::fromStdString(
 // In Italian, the language whose country names iso-codes' catalogue gives.
 QProcessEnvironment italian()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG", "LOCPATH"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
-    environment.insert(QStringLiteral("LOCPATH"), QStringLiteral(LUMETTA_TEST_LOCALES));
-    return environment;
-}
-
-// Dark pixels: the letters and the frame, whatever the shade around them.
-QImage ink(const QImage &image)
-{
-    QImage mask(image.size(), QImage::Format_Mono);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            mask.setPixel(x, y, qGray(image.pixel(x, y)) < 96 ? 1 : 0);
-    return mask;
+    return languageEnvironment("it_IT.UTF-8");
 }
 
 // A tooltip of these lines as Qt shows one, in this process on the same

@@ -49,17 +49,7 @@ struct TheProgram : ::testing::Test
     // The program's window of that title, once the window manager has it.
     xcb_window_t windowTitled(const std::string &title)
     {
-        xcb_window_t found = XCB_WINDOW_NONE;
-        pollFor([&] {
-            for (xcb_window_t w : x11.clientWindows()) {
-                const std::vector<std::uint32_t> pid = x11.values(w, "_NET_WM_PID");
-                if (!pid.empty() && pid.front() == program.processId() &&
-                    x11.text(w, "_NET_WM_NAME") == title)
-                    found = w;
-            }
-            return found != XCB_WINDOW_NONE;
-        });
-        return found;
+        return ::windowTitled(x11, program.processId(), title);
     }
 
     // Gives the window the keyboard, as a click on its frame would.

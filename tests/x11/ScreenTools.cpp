@@ -41,3 +41,39 @@ QImage screenshot(const QString &name)
         return {};
     return QImage(name).convertToFormat(QImage::Format_RGB32);
 }
+
+xcb_window_t windowTitled(X11Connection &x11, qint64 processId, const std::string &title)
+{
+    xcb_window_t found = XCB_WINDOW_NONE;
+    pollFor([&] {
+        for (xcb_window_t w : x11.clientWindows()) {
+            const std::vector<std::uint32_t> pid = x11.values(w, "_NET_WM_PID");
+            if (!pid.empty() && pid.front() == processId && x11.text(w, "_NET_WM_NAME") == title)
+                found = w;
+        }
+        return found != XCB_WINDOW_NONE;
+    });
+    return found;
+}
+
+QImage ink(const QImage &image)
+{
+    QImage mask(image.size(), QImage::Format_Mono);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            mask.setPixel(x, y, qGray(image.pixel(x, y)) < 96 ? 1 : 0);
+    return mask;
+}
+
+QProcessEnvironment languageEnvironment(const char *lang, const char *language, bool testLocales)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "LANG", "LOCPATH"})
+        environment.remove(QLatin1String(name));
+    if (*language)
+        environment.insert(QStringLiteral("LANGUAGE"), QLatin1String(language));
+    environment.insert(QStringLiteral("LANG"), QLatin1String(lang));
+    if (testLocales)
+        environment.insert(QStringLiteral("LOCPATH"), QStringLiteral(LUMETTA_TEST_LOCALES));
+    return environment;
+}
