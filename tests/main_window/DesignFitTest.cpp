@@ -6,6 +6,7 @@
 
 #include "FileList.h"
 #include "Form1.h"
+#include "RunLanguage.h"
 #include "Translation.h"
 #include "frmAbout.h"
 
@@ -50,15 +51,9 @@ class DesignFit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lumetta::bindCatalogue(LUMETTA_BUILD_LOCALES);
-        const char *asked = std::getenv("LANG");
-        const char *language = std::getenv("LUMETTA_FIT_LANGUAGE");
-        ASSERT_NE(asked, nullptr);
-        ASSERT_NE(language, nullptr);
-        ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), asked) << "the locale did not load";
-        const bool english = std::strcmp(language, "en") == 0;
-        ASSERT_EQ(std::strcmp(lumetta::translated("Colori"), "Colori") != 0, english)
-            << "the texts are not in the language asked for (" << language << ")";
+        bool english = false;
+        ASSERT_NO_FATAL_FAILURE(
+            checkRunLanguage(LUMETTA_BUILD_LOCALES, "LUMETTA_FIT_LANGUAGE", "Colori", &english));
     }
 };
 

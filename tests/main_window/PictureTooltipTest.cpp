@@ -7,6 +7,7 @@
 #include "NetworkLookup.h"
 #include "PictureFiles.h"
 #include "RasterPictureBox.h"
+#include "RunLanguage.h"
 #include "TempDirectory.h"
 #include "Translation.h"
 #include "WindowHelpers.h"
@@ -71,15 +72,9 @@ class Picture1Tooltip : public ::testing::Test
 protected:
     void SetUp() override
     {
-        lumetta::bindCatalogue(LUMETTA_BUILD_LOCALES);
-        const char *asked = std::getenv("LANG");
-        const char *language = std::getenv("LUMETTA_TOOLTIP_LANGUAGE");
-        ASSERT_NE(asked, nullptr);
-        ASSERT_NE(language, nullptr);
-        ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), asked) << "the locale did not load";
-        const bool english = std::strcmp(language, "en") == 0;
-        ASSERT_EQ(std::strcmp(lumetta::translated("rete"), "rete") != 0, english)
-            << "the texts are not in the language asked for (" << language << ")";
+        bool english = false;
+        ASSERT_NO_FATAL_FAILURE(
+            checkRunLanguage(LUMETTA_BUILD_LOCALES, "LUMETTA_TOOLTIP_LANGUAGE", "rete", &english));
         words = english ? &kEnglish : &kItalian;
         form.show();
         // No tooltip of an earlier test stands on screen.
