@@ -102,6 +102,20 @@ while IFS= read -r elf; do
     done < <(tr ':' '\n' <<<"$paths")
 done < <(find "$root" -type f -exec sh -c 'head -c 4 "$1" | grep -q "^.ELF"' sh {} \; -print)
 
+# The installed programs find the catalogue below the prefix they were
+# installed to, whatever it is: English under an English locale (LOCPATH the
+# tests' own locales, checked to load), Italian in C.
+if LC_ALL=en_US.UTF-8 locale charmap 2>&1 | grep -qx UTF-8; then
+    for program in lumetta lumetta-convert lumetta-thumbnailer; do
+        english=$(env -u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 "$root/bin/$program" --help 2>&1 | head -n 1)
+        italian=$(env -u LC_ALL -u LANGUAGE LANG=C "$root/bin/$program" --help 2>&1 | head -n 1)
+        [[ $english == "Usage: $program "* ]] || fail "the installed $program says '$english' in English"
+        [[ $italian == "Uso: $program "* ]] || fail "the installed $program says '$italian' in C"
+    done
+else
+    fail "the locale en_US.UTF-8 does not load from LOCPATH '${LOCPATH:-}'"
+fi
+
 desktop=$root/share/applications/$id.desktop
 metainfo=$root/share/metainfo/$id.metainfo.xml
 package=$root/share/mime/packages/$id.xml
