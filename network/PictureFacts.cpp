@@ -1,25 +1,11 @@
 #include "PictureFacts.h"
 
 #include "PictureFormats.h"
+#include "PictureText.h"
 #include "Translation.h"
 
 namespace lumetta {
 namespace {
-
-std::string utf8OfLatin1(const std::string &latin1)
-{
-    std::string utf8;
-    for (const char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | byte >> 6);
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 const char *kindText(PictureKind kind)
 {

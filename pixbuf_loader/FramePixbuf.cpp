@@ -2,6 +2,7 @@
 
 #include "CellColour.h"
 #include "PictureFormats.h"
+#include "PictureText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,24 +13,6 @@
 
 namespace lumetta {
 namespace {
-
-// A picture message's text is ISO 8859-1, as smart messaging defines it:
-// each byte is the code point of its character. Options are UTF-8.
-std::string utf8OfLatin1(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(2 * bytes.size());
-    for (const char c : bytes) {
-        const auto point = static_cast<unsigned char>(c);
-        if (point < 0x80) {
-            text += c;
-        } else {
-            text += static_cast<char>(0xC0 | (point >> 6));
-            text += static_cast<char>(0x80 | (point & 0x3F));
-        }
-    }
-    return text;
-}
 
 // A pixel's bytes of a fixed size copy without a call.
 template <std::size_t Channels> void drawRows(GdkPixbuf *pixbuf, std::span<const CellValue> cells)
