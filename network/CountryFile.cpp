@@ -1,6 +1,6 @@
 #include "CountryFile.h"
 
-#include "BoundedFile.h"
+#include "DataFile.h"
 
 #include <libintl.h>
 #include <nlohmann/json.hpp>
@@ -22,13 +22,10 @@ std::string lowerCase(std::string text)
 
 std::optional<CountryTable> readCountryFile(const std::string &path)
 {
-    std::string text;
-    if (!readBoundedFile(path, kLargestDataFile, [&](std::string_view piece) {
-            text.append(piece);
-            return true;
-        }))
+    const std::optional<std::string> text = readDataFile(path);
+    if (!text)
         return std::nullopt;
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded() || !document.is_object())
         return std::nullopt;
     const auto countries = document.find("3166-1");

@@ -1,6 +1,6 @@
 #include "ProviderFile.h"
 
-#include "BoundedFile.h"
+#include "DataFile.h"
 
 #include <cstring>
 #include <expat.h>
@@ -135,11 +135,11 @@ std::optional<ProviderTable> readProviderFile(const std::string &path)
     XML_SetEntityDeclHandler(parser.get(), declaredEntity);
     // The file names its DTD: never read, nor any other outside entity.
     XML_SetParamEntityParsing(parser.get(), XML_PARAM_ENTITY_PARSING_NEVER);
-    const bool read = readBoundedFile(path, kLargestDataFile, [&](std::string_view piece) {
-        return XML_Parse(parser.get(), piece.data(), static_cast<int>(piece.size()), XML_FALSE) ==
-               XML_STATUS_OK;
-    });
-    if (!read || reading.refused || XML_Parse(parser.get(), nullptr, 0, XML_TRUE) != XML_STATUS_OK)
+    const std::optional<std::string> text = readDataFile(path);
+    if (!text ||
+        XML_Parse(parser.get(), text->data(), static_cast<int>(text->size()), XML_TRUE) !=
+            XML_STATUS_OK ||
+        reading.refused)
         return std::nullopt;
     return std::move(reading.table);
 }

@@ -132,13 +132,15 @@ TEST(NetworkLookup, AProvidersFileThatCannotBeTrustedGivesTheCodeAlone)
     TempDirectory dir;
     const fs::path fifo = dir.path() / "fifo.xml";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // Well-formed and past the bound: only the bound refuses it.
+    // Well-formed and past the bound, and well-formed too when cut anywhere
+    // past its providers (spaces after them): only the bound refuses it.
     const fs::path huge = dir.path() / "huge.xml";
     {
         std::ofstream out(huge, std::ios::binary);
         out << "<serviceproviders><country code=\"it\"><provider><name>Enorme</name><gsm>"
-               "<network-id mcc=\"222\" mnc=\"01\"/></gsm></provider></country>";
-        out << std::string((std::size_t{16} << 20) + 1, ' ') << "</serviceproviders>\n";
+               "<network-id mcc=\"222\" mnc=\"01\"/></gsm></provider></country>"
+               "</serviceproviders>";
+        out << std::string((std::size_t{16} << 20) + 1, ' ') << "<!-- end -->\n";
     }
     const std::string cases[] = {
         (dir.path() / "missing.xml").string(),
